@@ -1,0 +1,23 @@
+#include "algorithms/common.h"
+
+#include <algorithm>
+
+#include "tracer/tracer.h"
+
+namespace varno {
+
+void AddListing(Context& ctx, std::initializer_list<const char*> lines, std::initializer_list<int> greyed) {
+    int n = 0;
+    for (const char* text : lines) {
+        const bool grey = std::find(greyed.begin(), greyed.end(), n) != greyed.end();
+        AddCodeLine(ctx, text, !grey);
+        ++n;
+    }
+}
+
+void AddListing(Context& ctx, std::initializer_list<const char*> lines, int declarations) {
+    int n = 0;
+    for (const char* text : lines) AddCodeLine(ctx, text, n++ >= declarations);
+}
+
+}  // namespace varno

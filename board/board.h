@@ -1,0 +1,34 @@
+// The board: 3 x 26 slots and the temporary slot, bound to the bars.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "board/context.h"
+
+namespace varno {
+
+void InitBoard(Context& ctx);
+
+// The slot named by (row, index), or nullptr when the request is outside the
+// board. Row -1 is the temporary slot whatever the index.
+Cell* CellAt(Context& ctx, int row, int index);
+
+Colour RestColour(const Cell& c);
+
+std::int32_t ReadCell(Context& ctx, int row, int index);
+void GlowCell(Context& ctx, int row, int index, int ticks);
+void DimCell(Context& ctx, int row, int index);
+void DimAll(Context& ctx);
+void Timer2Timer(Context& ctx);
+
+void ExchangeCells(Context& ctx, int row1, int index1, int row2, int index2);
+
+// One count step on a counter label: its decimal text plus one. A text that
+// is not a decimal integer (or would overflow) is left as it is.
+void CountStep(LabelControl& label);
+
+// Frames of a glide over the given horizontal distance, F + 1.
+int GlideFrames(int dx);
+
+}  // namespace varno

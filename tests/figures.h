@@ -1,0 +1,39 @@
+// One table of figures for every list entry: start from program start, click
+// the presets listed, run the entry fully animated, and compare what the
+// window shows at the end.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sim/sim.h"
+
+namespace varno {
+
+struct FigureCase {
+    std::string name;                     // test name suffix
+    int entry;                            // list index
+    std::vector<sim::Btn> presets;        // clicked before the run, in order
+    std::string comparisons;              // counter texts at the end ("" when `more` checks it)
+    std::string exchanges;
+    std::vector<std::pair<std::string, std::string>> watch;  // rows that must end with these texts
+    std::vector<std::pair<int, long>> announcements;         // line -> times announced in the run
+    std::function<void(sim::Sim&)> more = {};                // checks of the entry's own
+};
+
+inline const std::vector<sim::Btn> kFromStart{};
+inline const std::vector<sim::Btn> kDescending{sim::Btn::Descending};
+inline const std::vector<sim::Btn> kShuffled{sim::Btn::Shuffle};
+
+class Figures : public ::testing::TestWithParam<FigureCase> {};
+
+inline std::string FigureName(const ::testing::TestParamInfo<FigureCase>& info) { return info.param.name; }
+
+inline void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace varno

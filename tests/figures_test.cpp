@@ -1,0 +1,64 @@
+#include "figures.h"
+
+#include "algorithms/entries.h"
+
+namespace varno {
+namespace {
+
+using sim::Btn;
+
+TEST_P(Figures, AnimatedRunEndsWithTheseFigures) {
+    const FigureCase& f = GetParam();
+    sim::Sim s;
+    for (Btn b : f.presets) s.click(b);
+    ASSERT_NE(RoutineFor(f.entry), nullptr) << "entry " << f.entry << " has no routine";
+    s.run(f.entry);
+
+    EXPECT_FALSE(s.hung());
+    if (!f.comparisons.empty()) {
+        EXPECT_EQ(s.comparisons(), f.comparisons);
+    }
+    if (!f.exchanges.empty()) {
+        EXPECT_EQ(s.exchanges(), f.exchanges);
+    }
+    EXPECT_TRUE(s.sortedAndTidy());
+    EXPECT_EQ(s.boardProblems(), "");
+    for (const auto& [name, text] : f.watch) EXPECT_EQ(s.watch(name).value_or("<no row>"), text) << "watch " << name;
+    for (const auto& [line, times] : f.announcements) EXPECT_EQ(s.timesAnnounced(line), times) << "line " << line;
+    for (Btn b : {Btn::Shuffle, Btn::Ascending, Btn::Descending, Btn::Start}) EXPECT_TRUE(s.enabled(b));
+    EXPECT_FALSE(s.enabled(Btn::Finish));
+    EXPECT_EQ(s.ctx().WaitsBegun, 0);
+    if (f.more) f.more(s);
+}
+
+// Announcements every selection run makes whatever the data.
+std::vector<std::pair<int, long>> SelectionLines(long line9) {
+    return {{4, 1}, {5, 25}, {6, 25}, {7, 325}, {8, 325}, {9, line9}, {10, 325}, {11, 25}, {12, 25}, {13, 1}};
+}
+
+const FigureCase kSelection[] = {
+    {"Selection_Ascending", 4, kFromStart, "650", "0", {{"i", "25"}, {"j", "24"}, {"k", "24"}}, SelectionLines(0)},
+    {"Selection_Descending", 4, kDescending, "650", "13", {{"i", "25"}, {"j", "24"}, {"k", "24"}},
+     SelectionLines(169)},
+    {"Selection_FirstShuffle", 4, kShuffled, "650", "", {{"j", "24"}}, {},
+     [](sim::Sim& s) {
+         // One exchange per pass whose smallest value was not already in place.
+         std::vector<int> row = sim::kFirstShuffle;
+         int moved = 0;
+         for (int j = 0; j < 25; ++j) {
+             int k = j;
+             for (int i = j + 1; i < 26; ++i)
+                 if (row[k] > row[i]) k = i;
+             if (k != j) {
+                 std::swap(row[j], row[k]);
+                 ++moved;
+             }
+         }
+         EXPECT_EQ(s.exchanges(), std::to_string(moved));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Selection, Figures, ::testing::ValuesIn(kSelection), FigureName);
+
+}  // namespace
+}  // namespace varno

@@ -1,0 +1,204 @@
+// The deterministic simulation: fake controls, a virtual clock, and user
+// actions delivered at chosen moments from inside ProcessMessages, so a test
+// runs a whole animated run with clicks in milliseconds of real time.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "board/context.h"
+#include "toolkit/toolkit.h"
+
+namespace varno::sim {
+
+class FakeBar : public BarControl {
+public:
+    FakeBar(int x, int y, int h, Colour c) : x_(x), y_(y), h_(h), colour_(c) {}
+    int left() const override { return x_; }
+    int top() const override { return y_; }
+    int height() const override { return h_; }
+    void setLeft(int x) override { x_ = x; }
+    void setTop(int y) override { y_ = y; }
+    void setColour(Colour c) override { colour_ = c; }
+    Colour colour() const { return colour_; }
+    int bottom() const { return y_ + h_; }
+
+private:
+    int x_, y_, h_;
+    Colour colour_;
+};
+
+class FakeLabel : public LabelControl {
+public:
+    std::string caption() const override { return text_; }
+    void setCaption(const std::string& t) override { text_ = t; }
+
+private:
+    std::string text_ = "0";
+};
+
+class FakeButton : public ButtonControl {
+public:
+    bool enabled() const override { return on_; }
+    void setEnabled(bool on) override { on_ = on; }
+
+private:
+    bool on_ = true;
+};
+
+class FakeListing : public ListingControl {
+public:
+    struct Item {
+        std::string text;
+        bool enabled;
+        bool checked;
+    };
+    void clear() override {
+        items.clear();
+        selected = -1;
+    }
+    void add(const std::string& text, bool enabled) override { items.push_back({text, enabled, false}); }
+    int count() const override { return static_cast<int>(items.size()); }
+    bool checked(int line) const override { return items.at(static_cast<std::size_t>(line)).checked; }
+    void select(int line) override;
+
+    std::vector<Item> items;
+    int selected = -1;
+    std::vector<int> log;             // every announced line, in order
+    std::map<int, long> timesShown;   // announcements per line
+};
+
+class FakeWatch : public WatchControl {
+public:
+    void clear() override { rows_.clear(); }
+    int rows() const override { return static_cast<int>(rows_.size()); }
+    std::string name(int row) const override { return rows_.at(static_cast<std::size_t>(row)).first; }
+    void setValue(int row, const std::string& t) override { rows_.at(static_cast<std::size_t>(row)).second = t; }
+    void append(const std::string& n, const std::string& t) override { rows_.emplace_back(n, t); }
+    const std::vector<std::pair<std::string, std::string>>& all() const { return rows_; }
+
+private:
+    std::vector<std::pair<std::string, std::string>> rows_;
+};
+
+class FakeChooser : public ChooserControl {
+public:
+    int index() const override { return idx; }
+    int idx = -1;
+};
+
+enum class Btn { Shuffle = 1, Ascending = 2, Descending = 3, Start = 4, Finish = 5, Pause = 6, Next = 7, Continue = 8 };
+
+// When a scheduled action becomes due; it is delivered at the next
+// ProcessMessages after that, like a real click.
+struct AtTime { long long ms; };                  // virtual time reached
+struct AtCall { long n; };                        // n-th ProcessMessages since the start of the program
+struct AtAnnouncement { int line; long nth = 1; };// n-th announcement of the line since the log was cleared
+struct AtWait { long nth = 1; };                  // n-th tracer wait since scheduling
+using Trigger = std::variant<AtTime, AtCall, AtAnnouncement, AtWait>;
+
+struct Click { Btn button; };
+struct Tick { int line; bool on = true; };
+struct Choose { int entry; };
+struct Close {};
+struct Do { std::function<void()> fn; };
+using Action = std::variant<Click, Tick, Choose, Close, Do>;
+
+class Sim : public Toolkit {
+public:
+    Sim();
+    ~Sim() override;
+
+    Context& ctx() { return *ctx_; }
+
+    // Toolkit
+    void processMessages() override;
+    void sleep(int ms) override;
+    void closeWindow() override { closed_ = true; }
+
+    // The user, acting now (from the idle message loop or from an action).
+    // A click on a disabled button and a tick on a greyed line do nothing.
+    void click(Btn b);
+    void tick(int line, bool on = true);
+    void choose(int entry) { chooser_.idx = entry; }
+    void requestClose();
+    void perform(const Action& a);
+    // The idle message loop for the given virtual time.
+    void idle(long long ms);
+
+    // Choose the entry and click Start; the announcement log starts afresh.
+    void run(int entry);
+
+    void at(Trigger when, Action what);
+    std::size_t pendingActions() const { return pending_.size(); }
+
+    // What the user sees.
+    std::vector<int> row(int r);
+    int temp() const { return ctx_->TempCell.Value; }
+    std::string comparisons() const { return label8_.caption(); }
+    std::string exchanges() const { return label9_.caption(); }
+    std::optional<std::string> watch(const std::string& name) const;
+    const FakeWatch& watchTable() const { return watch_; }
+    FakeListing& listing() { return listing_; }
+    int selectedLine() const { return listing_.selected; }
+    const std::vector<int>& announced() const { return listing_.log; }
+    long timesAnnounced(int line) const;
+    void clearLog();
+    bool enabled(Btn b) const { return buttons_[static_cast<std::size_t>(b)].enabled(); }
+    FakeBar& panel(int n) { return *bars_.at(static_cast<std::size_t>(n)); }
+    FakeBar& barOf(int row, int index);
+    Colour colourOf(int row, int index) { return barOf(row, index).colour(); }
+
+    long long now() const { return now_; }
+    long long slept() const { return slept_; }
+    long messageCalls() const { return calls_; }
+    long ticks() const { return ticks_; }
+    bool closed() const { return closed_; }
+    bool hung() const { return hung_; }
+    // Virtual time after which a run counts as hung and is finished by force.
+    void setTimeLimit(long long ms) { limit_ = ms; }
+
+    // The board's invariants; empty when they hold, else what is wrong.
+    std::string boardProblems();
+    // Row 0 ascending, rows 1 and 2 and the temporary slot empty.
+    bool sortedAndTidy();
+
+private:
+    struct Pending {
+        Trigger when;
+        Action what;
+        long waitBase;
+    };
+    bool due(const Pending& p) const;
+
+    std::array<std::unique_ptr<FakeBar>, 81> bars_;
+    FakeLabel label8_, label9_;
+    std::array<FakeButton, 9> buttons_;
+    FakeListing listing_;
+    FakeWatch watch_;
+    FakeChooser chooser_;
+    std::unique_ptr<Context> ctx_;
+
+    long long now_ = 0;
+    long long lastTick_ = 0;
+    long long slept_ = 0;
+    long long limit_ = 2LL * 3600 * 1000;
+    long calls_ = 0;
+    long ticks_ = 0;
+    bool closed_ = false;
+    bool hung_ = false;
+    std::vector<Pending> pending_;
+};
+
+// Row 0 as the first "<>" after program start leaves it.
+inline const std::vector<int> kFirstShuffle{20, 1,  22, 23, 8,  5, 19, 4,  9, 12, 21, 13, 25,
+                                            7,  15, 24, 3,  10, 18, 14, 26, 11, 2, 17, 6, 16};
+
+}  // namespace varno::sim

@@ -1,0 +1,85 @@
+// The port between the program logic and the screen. The board, the tracer,
+// the sort routines and the commands see the window only through these
+// interfaces; Qt implements them for the real window, the tests implement
+// them with plain structs and a virtual clock.
+#pragma once
+
+#include <string>
+
+namespace varno {
+
+// The three colours a bar can show.
+enum class Colour { Red, Yellow, Face };
+
+// A bar panel of the bar area. Coordinates are pixels within the bar area.
+class BarControl {
+public:
+    virtual ~BarControl() = default;
+    virtual int left() const = 0;
+    virtual int top() const = 0;
+    virtual int height() const = 0;
+    virtual void setLeft(int x) = 0;
+    virtual void setTop(int y) = 0;
+    // Writing the colour the bar already has must change nothing.
+    virtual void setColour(Colour c) = 0;
+};
+
+class LabelControl {
+public:
+    virtual ~LabelControl() = default;
+    virtual std::string caption() const = 0;
+    virtual void setCaption(const std::string& text) = 0;
+};
+
+class ButtonControl {
+public:
+    virtual ~ButtonControl() = default;
+    virtual bool enabled() const = 0;
+    virtual void setEnabled(bool on) = 0;
+};
+
+// The procedure listing: a check list whose items can be disabled.
+class ListingControl {
+public:
+    virtual ~ListingControl() = default;
+    virtual void clear() = 0;
+    // Appends an unchecked item; a disabled item cannot be checked by the user.
+    virtual void add(const std::string& text, bool enabled) = 0;
+    virtual int count() const = 0;
+    virtual bool checked(int line) const = 0;
+    // Selects the item and scrolls it into view.
+    virtual void select(int line) = 0;
+};
+
+// The two-column variable watch.
+class WatchControl {
+public:
+    virtual ~WatchControl() = default;
+    virtual void clear() = 0;
+    virtual int rows() const = 0;
+    virtual std::string name(int row) const = 0;
+    virtual void setValue(int row, const std::string& text) = 0;
+    virtual void append(const std::string& name, const std::string& text) = 0;
+};
+
+// The drop-down list of algorithms; -1 when nothing is selected.
+class ChooserControl {
+public:
+    virtual ~ChooserControl() = default;
+    virtual int index() const = 0;
+};
+
+// The message loop and the clock.
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+    // Dispatches every pending window message (paints, input, timer ticks)
+    // and runs their handlers nested, then returns.
+    virtual void processMessages() = 0;
+    // Blocks for the given milliseconds without processing messages.
+    virtual void sleep(int ms) = 0;
+    // Closes the main window (the program then ends in its message loop).
+    virtual void closeWindow() = 0;
+};
+
+}  // namespace varno
