@@ -80,6 +80,7 @@ void Button4Click(Context& ctx) {
 
 void Button5Click(Context& ctx) {
     ctx.ui.Button[5]->setEnabled(false);
+    ++ctx.Finishes;
     ctx.Animate = false;
     ctx.ui.Label8->setCaption("???");
     ctx.ui.Label9->setCaption("???");

@@ -53,6 +53,11 @@ struct Context {
     bool Busy = false;
     bool ClosePending = false;
 
+    // How many times Finish has been clicked since program start, so a
+    // routine that switches Animate off for a moment can tell whether the
+    // user finished the run meanwhile.
+    long Finishes = 0;
+
     // Observation only: how deep the tracer's waits are nested right now and
     // how many have begun since program start.
     int WaitDepth = 0;
