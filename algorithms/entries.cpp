@@ -11,12 +11,12 @@ const std::array<Entry, kEntryCount> kEntries{{
     {"Линейная вставка", nullptr},  // RunInsertion: not built yet
     {"Линейный выбор с обменом", RunSelection},
     {"Шейкер", nullptr},  // RunShaker: not built yet
-    {"Шелла", nullptr},  // RunShell: not built yet
-    {"Шелла (с врем. переменной)", nullptr},  // RunShellTemp: not built yet
-    {"Шелла (пузырёк)", nullptr},  // RunShellBubble: not built yet
-    {"Флойда", nullptr},  // RunFloyd: not built yet
-    {"Быстрая Хоара", nullptr},  // RunHoare: not built yet
-    {"Быстрая Хоара (случайный выбор)", nullptr},  // RunHoareRandom: not built yet
+    {"Шелла", RunShell},
+    {"Шелла (с врем. переменной)", RunShellTemp},
+    {"Шелла (пузырёк)", RunShellBubble},
+    {"Флойда", RunFloyd},
+    {"Быстрая Хоара", RunHoare},
+    {"Быстрая Хоара (случайный выбор)", RunHoareRandom},
     {"-- External  ----------------------------------------------------------", nullptr},
     {"Слияние (-код)", nullptr},  // RunMerge: not built yet
     {"Естественное слияние", nullptr},  // RunNaturalMerge: not built yet

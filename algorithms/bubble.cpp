@@ -1,0 +1,42 @@
+// Bubble sort downwards: each pass carries the smallest remaining value to
+// position j, and the compared range shrinks from below.
+#include "algorithms/common.h"
+#include "algorithms/neighbour_step.h"
+#include "algorithms/routines.h"
+#include "tracer/tracer.h"
+
+namespace varno {
+
+void RunBubble(Context& ctx) {
+    ClearTrace(ctx);
+    ShowVar(ctx, "i", "0");
+    ShowVar(ctx, "j", "0");
+    ShowVar(ctx, "e", "false");
+    AddListing(ctx,
+               {"procedure BSort;", "var i, j : integer;", "    e    : boolean;", "begin", "  j:=0", "  repeat",
+                "    e:=true; { Перестановок ещё нет }", "    for i:=24 downto j do begin",
+                "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
+                "        e:=false; { Сделана перестановка }", "      end;", "    end;", "    j:=j+1;",
+                "  until e; { Закончить если нет перестановок }", "end;"},
+               3);
+    ResetRun(ctx);
+    AtLine(ctx, 3);
+    AtLine(ctx, 4);
+    int j = 0;
+    ShowVar(ctx, "j", j);
+    AtLine(ctx, 5);  // once per run: a new pass starts at the e:=true line
+    bool e = true;
+    do {
+        AtLine(ctx, 6);
+        e = true;
+        ShowVar(ctx, "e", "true");
+        for (int i = 24; i >= j; --i) NeighbourStep(ctx, i, e, {7, 8, 9, 10, 11, 12});
+        AtLine(ctx, 13);
+        ++j;
+        ShowVar(ctx, "j", j);
+        AtLine(ctx, 14);
+    } while (!e);
+    AtLine(ctx, 15);
+}
+
+}  // namespace varno

@@ -1,0 +1,35 @@
+// Bubble sort upwards over the whole row every pass: each pass carries the
+// largest remaining value up, and the range never shrinks.
+#include "algorithms/common.h"
+#include "algorithms/neighbour_step.h"
+#include "algorithms/routines.h"
+#include "tracer/tracer.h"
+
+namespace varno {
+
+void RunBubbleUnbounded(Context& ctx) {
+    ClearTrace(ctx);
+    ShowVar(ctx, "i", "0");
+    ShowVar(ctx, "e", "false");
+    AddListing(ctx,
+               {"procedure BSort;", "var i : integer;", "    e : boolean;", "begin", "  repeat",
+                "    e:=true; { Перестановок ещё нет }", "    for i:=0 to 24 do begin",
+                "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
+                "        e:=false; { Сделана перестановка }", "      end;", "    end;",
+                "  until e; { Закончить если нет перестановок }", "end;"},
+               3);
+    ResetRun(ctx);
+    AtLine(ctx, 3);
+    AtLine(ctx, 4);  // once per run: a new pass starts at the e:=true line
+    bool e = true;
+    do {
+        AtLine(ctx, 5);
+        e = true;
+        ShowVar(ctx, "e", "true");
+        for (int i = 0; i <= 24; ++i) NeighbourStep(ctx, i, e, {6, 7, 8, 9, 10, 11});
+        AtLine(ctx, 12);
+    } while (!e);
+    AtLine(ctx, 13);
+}
+
+}  // namespace varno

@@ -1,0 +1,168 @@
+// Floyd's heap sort, the heap laid onto row 0 back to front.
+#include "algorithms/floyd.h"
+
+#include "algorithms/common.h"
+#include "algorithms/routines.h"
+#include "board/board.h"
+#include "tracer/tracer.h"
+
+namespace varno {
+
+void FloydSift(Context& ctx, int L, int R) {
+    if (ctx.Animate) {
+        for (int k = 26 - R; k <= 26 - L; ++k) GlowCell(ctx, 0, k, 100);
+        ctx.tk.sleep(1000);
+    }
+    ShowVar(ctx, "L", L);
+    ShowVar(ctx, "R", R);
+    AtLine(ctx, 4);
+    DimAll(ctx);
+    AtLine(ctx, 5);
+    int I = L;
+    ShowVar(ctx, "I", I);
+    AtLine(ctx, 6);
+    int J = 2 * I;
+    ShowVar(ctx, "J", J);
+    if (ctx.Animate) {
+        GlowCell(ctx, 0, 26 - I, 30);
+        ctx.tk.sleep(200);
+        AtLine(ctx, 7);
+        DimCell(ctx, 0, 26 - I);
+    }
+    const int X = ReadCell(ctx, 0, 26 - I);
+    ShowVar(ctx, "X", X);
+    // The pair is lit whatever J and R are: past the heap it falls on the
+    // finished part, or on slot -1, which the board ignores.
+    if (ctx.Animate) {
+        GlowCell(ctx, 0, 26 - J, 30);
+        GlowCell(ctx, 0, 25 - J, 30);
+        ctx.tk.sleep(200);
+        AtLine(ctx, 8);
+        DimCell(ctx, 0, 26 - J);
+        DimCell(ctx, 0, 25 - J);
+    }
+    if (J < R) {
+        const int a = ReadCell(ctx, 0, 26 - J);
+        const int b = ReadCell(ctx, 0, 25 - J);
+        if (a > b) {
+            AtLine(ctx, 9);
+            J = J + 1;
+            ShowVar(ctx, "J", J);
+        }
+    }
+    while (J <= R && X > ReadCell(ctx, 0, 26 - J)) {
+        if (ctx.Animate) {
+            GlowCell(ctx, 0, 26 - J, 30);
+            GlowCell(ctx, 0, 25 - J, 30);
+            ctx.tk.sleep(200);
+            AtLine(ctx, 10);
+            DimCell(ctx, 0, 26 - J);
+            DimCell(ctx, 0, 25 - J);
+        }
+        AtLine(ctx, 11);
+        ExchangeCells(ctx, 0, 26 - I, 0, 26 - J);
+        AtLine(ctx, 12);
+        I = J;
+        ShowVar(ctx, "I", I);
+        AtLine(ctx, 13);
+        J = 2 * I;
+        ShowVar(ctx, "J", J);
+        AtLine(ctx, 14);
+        if (J < R) {
+            const int a = ReadCell(ctx, 0, 26 - J);
+            const int b = ReadCell(ctx, 0, 25 - J);
+            if (a > b) {
+                AtLine(ctx, 15);
+                J = J + 1;
+                ShowVar(ctx, "J", J);
+            }
+        }
+        AtLine(ctx, 16);
+    }
+    AtLine(ctx, 17);
+}
+
+void RunFloyd(Context& ctx) {
+    ResetRun(ctx);
+    ClearTrace(ctx);
+    ShowVar(ctx, "L", "0");
+    ShowVar(ctx, "R", "0");
+    ShowVar(ctx, "I", "0");
+    ShowVar(ctx, "J", "0");
+    ShowVar(ctx, "X", "0");
+    AddListing(ctx,
+               {"procedure FlSort;",
+                "procedure Floyd(L,R:Integer);",
+                "Var",
+                "  I,J,X:Integer;",
+                "begin",
+                "  I:=L;",
+                "  J:=2*I;",
+                "  X:=M[26-i];",
+                "  if (J<R) and (M[26-j])>M[25-J]) then",
+                "    j:=j+1;",
+                "  While (J<=R) and (X>M[26-J]) do begin",
+                "    Swap(M[26-i],M[26-j]);",
+                "    I:=J;",
+                "    J:=2*I;",
+                "    If (J<R) and (M[26-J]>M[25-J]) then",
+                "      J:=J+1;",
+                "  end;",
+                "end;",
+                "Var",
+                "  L,R:Integer;",
+                "begin",
+                "  R:=26;",
+                "  L:=26 div 2+1;",
+                "  While (L>1) do Begin",
+                "    L:=L-1;",
+                "    Floyd(L,R);",
+                "  end;",
+                "  While R>1 do begin",
+                "    Swap(M[25],M[26-R]);",
+                "    R:=R-1;",
+                "    Floyd (L,R);",
+                "  end;",
+                "end;"},
+               {0, 1, 2, 3, 18, 19});
+    AtLine(ctx, 20);
+    AtLine(ctx, 21);
+    int R = 26;
+    ShowVar(ctx, "R", "26");
+    AtLine(ctx, 22);
+    int L = 14;
+    ShowVar(ctx, "L", "14");
+    while (L > 1) {
+        AtLine(ctx, 23);
+        AtLine(ctx, 24);
+        L = L - 1;
+        ShowVar(ctx, "L", L);
+        AtLine(ctx, 25);
+        FloydSift(ctx, L, R);
+        ShowVar(ctx, "L", L);
+        ShowVar(ctx, "R", R);
+        AtLine(ctx, 26);
+    }
+    while (R > 1) {
+        AtLine(ctx, 27);
+        if (ctx.Animate) {
+            GlowCell(ctx, 0, 25, 100);
+            GlowCell(ctx, 0, 26 - R, 100);
+            ctx.tk.sleep(300);
+            AtLine(ctx, 28);
+            DimAll(ctx);
+        }
+        ExchangeCells(ctx, 0, 25, 0, 26 - R);
+        AtLine(ctx, 29);
+        R = R - 1;
+        ShowVar(ctx, "R", R);
+        AtLine(ctx, 30);
+        FloydSift(ctx, L, R);
+        ShowVar(ctx, "L", L);
+        ShowVar(ctx, "R", R);
+        AtLine(ctx, 31);
+    }
+    AtLine(ctx, 32);
+}
+
+}  // namespace varno

@@ -1,0 +1,22 @@
+// Hoare's quicksort with the pivot drawn at random within the range.
+#include "algorithms/hoare_sort.h"
+#include "algorithms/random.h"
+#include "algorithms/routines.h"
+
+namespace varno {
+
+namespace {
+// Drawn in silent runs too, so a finished run leaves the generator where an
+// animated one would.
+int RandomPosition(Context& ctx, int L, int R) { return Random(ctx, R - L + 1) + L; }
+}  // namespace
+
+void HoarePartitionRandom(Context& ctx, int L, int R, int& depth) {
+    HoareActivation(ctx, L, R, depth, RandomPosition, HoarePartitionRandom);
+}
+
+void RunHoareRandom(Context& ctx) {
+    RunHoareQuicksort(ctx, "  X:=M[Random(R-L+1)+L];", HoarePartitionRandom);
+}
+
+}  // namespace varno

@@ -1,0 +1,52 @@
+// Straight two-way merge through both auxiliary rows, runs of 1, 2, 4, 8, 16.
+// No listing: only the moving bars and the counters show the work.
+#include "algorithms/routines.h"
+#include "board/board.h"
+#include "tracer/tracer.h"
+
+namespace varno {
+
+void RunMerge(Context& ctx) {
+    ResetRun(ctx);
+    int a = 1;
+    for (;;) {
+        // Indexed by row; index 0 unused.
+        int fill[3] = {0, 0, 0};
+        int read[3] = {0, 0, 0};
+        int target = 1;
+        int inRun = 0;
+        for (int j = 0; j <= 25; ++j) {
+            ExchangeCells(ctx, 0, j, target, fill[target]);
+            ++fill[target];
+            inRun = (inRun + 1) % a;
+            if (inRun == 0) target = 3 - target;
+        }
+
+        bool inOrder = true;
+        int runEnd = a;
+        for (int j = 0; j <= 25; ++j) {
+            int from;
+            if (read[1] == fill[1] || read[1] == runEnd) {
+                from = 2;
+            } else if (read[2] == fill[2] || read[2] == runEnd) {
+                from = 1;
+            } else {
+                const int x = ReadCell(ctx, 1, read[1]);
+                const int y = ReadCell(ctx, 2, read[2]);
+                from = x < y ? 1 : 2;
+            }
+            ExchangeCells(ctx, 0, j, from, read[from]);
+            ++read[from];
+            if (read[1] == runEnd && read[2] == runEnd) runEnd += a;
+            if (j > 0) {
+                const int u = ReadCell(ctx, 0, j - 1);
+                const int v = ReadCell(ctx, 0, j);
+                if (u > v) inOrder = false;
+            }
+        }
+        a = 2 * a;
+        if (inOrder) return;
+    }
+}
+
+}  // namespace varno

@@ -1,0 +1,24 @@
+// The comparison of one neighbour pair that both bubble sorts and the
+// shaker's upward half share; they differ only in the lines they announce.
+#pragma once
+
+#include "board/context.h"
+
+namespace varno {
+
+// Listing lines of one comparison step, in the order the listing has them.
+struct NeighbourLines {
+    int forLine;    // "for i:=..."
+    int ifLine;     // "if M[i]>M[i+1] then begin"
+    int swapLine;   // "Swap(M[i],M[i+1]);"
+    int clearLine;  // "e:=false; ..."
+    int ifEnd;      // the if's "end;"
+    int forEnd;     // the for's "end;"
+};
+
+// Compares M[i] with M[i+1] and exchanges them when out of order; an
+// exchange clears e. The pair is lit while it is looked at and dimmed as
+// soon as it has been compared or exchanged.
+void NeighbourStep(Context& ctx, int i, bool& e, const NeighbourLines& lines);
+
+}  // namespace varno

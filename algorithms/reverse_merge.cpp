@@ -1,0 +1,60 @@
+// Merge with row 1 as a queue and row 2 as a stack: a falling stretch of row 0
+// goes onto the stack and comes back off it rising. No listing.
+#include "algorithms/routines.h"
+#include "board/board.h"
+#include "tracer/tracer.h"
+
+namespace varno {
+
+void RunReverseMerge(Context& ctx) {
+    ResetRun(ctx);
+    bool inOrder;
+    do {
+        int top = 0;  // fill count of the stack until the merge, then its top
+        int fill = 1;
+        int read = 0;
+        int previous = ReadCell(ctx, 0, 0);
+        ExchangeCells(ctx, 0, 0, 1, 0);
+        for (int i = 1; i <= 25; ++i) {
+            const int v = ReadCell(ctx, 0, i);
+            if (previous < v) {
+                previous = ReadCell(ctx, 0, i);
+                ExchangeCells(ctx, 0, i, 1, fill);
+                ++fill;
+            } else {
+                previous = ReadCell(ctx, 0, i);
+                ExchangeCells(ctx, 0, i, 2, top);
+                ++top;
+            }
+        }
+        top = top - 1;
+
+        inOrder = true;
+        for (int j = 0; j <= 25; ++j) {
+            if (read == fill) {
+                ExchangeCells(ctx, 0, j, 2, top);
+                --top;
+            } else if (top < 0) {
+                ExchangeCells(ctx, 0, j, 1, read);
+                ++read;
+            } else {
+                const int x = ReadCell(ctx, 1, read);
+                const int y = ReadCell(ctx, 2, top);
+                if (x < y) {
+                    ExchangeCells(ctx, 0, j, 1, read);
+                    ++read;
+                } else {
+                    ExchangeCells(ctx, 0, j, 2, top);
+                    --top;
+                }
+            }
+            if (j > 0) {
+                const int u = ReadCell(ctx, 0, j - 1);
+                const int v = ReadCell(ctx, 0, j);
+                if (u > v) inOrder = false;
+            }
+        }
+    } while (!inOrder);
+}
+
+}  // namespace varno

@@ -1,0 +1,115 @@
+#include "app/qt/controls.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+
+#include "app/qt/appearance.h"
+
+namespace varno {
+
+namespace {
+QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void Paint(QFrame* frame, Colour c) {
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, BarColour(c));
+    frame->setPalette(pal);
+}
+}  // namespace
+
+QtBar::QtBar(QFrame* frame, Colour colour) : frame_(frame), colour_(colour) { Paint(frame_, colour_); }
+
+int QtBar::left() const { return frame_->x(); }
+int QtBar::top() const { return frame_->y(); }
+int QtBar::height() const { return frame_->height(); }
+void QtBar::setLeft(int x) { frame_->move(x, frame_->y()); }
+void QtBar::setTop(int y) { frame_->move(frame_->x(), y); }
+
+void QtBar::setColour(Colour c) {
+    // The fade timer dims every bar 20 times a second; repainting unchanged
+    // bars would cost a full bar-area repaint each tick.
+    if (c == colour_) return;
+    colour_ = c;
+    Paint(frame_, c);
+}
+
+std::string QtLabel::caption() const { return label_->text().toStdString(); }
+
+void QtLabel::setCaption(const std::string& text) {
+    label_->setText(ToQ(text));
+    label_->adjustSize();
+}
+
+bool QtButton::enabled() const { return button_->isEnabled(); }
+void QtButton::setEnabled(bool on) { button_->setEnabled(on); }
+
+void QtListing::clear() { list_->clear(); }
+
+void QtListing::add(const std::string& text, bool enabled) {
+    auto* item = new QListWidgetItem(ToQ(text));
+    // Without ItemIsEnabled the delegate refuses both the click on the box
+    // and the space bar, and the line is drawn greyed.
+    Qt::ItemFlags flags = Qt::ItemIsUserCheckable | Qt::ItemIsSelectable;
+    if (enabled) flags |= Qt::ItemIsEnabled;
+    item->setFlags(flags);
+    item->setCheckState(Qt::Unchecked);
+    list_->addItem(item);
+}
+
+int QtListing::count() const { return list_->count(); }
+
+bool QtListing::checked(int line) const {
+    const QListWidgetItem* item = list_->item(line);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void QtListing::select(int line) {
+    QListWidgetItem* item = list_->item(line);
+    if (!item) return;
+    // Through the selection model rather than setCurrentItem: the view
+    // refuses to select a disabled line, the model does not.
+    list_->selectionModel()->setCurrentIndex(list_->model()->index(line, 0), QItemSelectionModel::ClearAndSelect);
+    list_->scrollToItem(item);
+}
+
+void QtWatch::clear() { table_->setRowCount(0); }
+int QtWatch::rows() const { return table_->rowCount(); }
+
+std::string QtWatch::name(int row) const {
+    const QTableWidgetItem* item = table_->item(row, 0);
+    return item ? item->text().toStdString() : std::string();
+}
+
+void QtWatch::setValue(int row, const std::string& text) {
+    if (row < 0 || row >= table_->rowCount()) return;
+    if (QTableWidgetItem* item = table_->item(row, 1)) item->setText(ToQ(text));
+    else table_->setItem(row, 1, new QTableWidgetItem(ToQ(text)));
+}
+
+void QtWatch::append(const std::string& name, const std::string& text) {
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    table_->setItem(row, 0, new QTableWidgetItem(ToQ(name)));
+    table_->setItem(row, 1, new QTableWidgetItem(ToQ(text)));
+}
+
+int QtChooser::index() const { return combo_->currentIndex(); }
+
+QtToolkit::QtToolkit(QWidget* window, Sleeper sleeper) : window_(window), sleeper_(std::move(sleeper)) {
+    if (!sleeper_) sleeper_ = [](int ms) {
+            if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+        };
+}
+
+void QtToolkit::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtToolkit::sleep(int ms) { sleeper_(ms); }
+void QtToolkit::closeWindow() { window_->close(); }
+
+}  // namespace varno

@@ -1,0 +1,103 @@
+// The Qt side of the port: each adapter drives one widget of the window.
+// The widgets belong to the window; an adapter only holds a pointer.
+#pragma once
+
+#include <functional>
+
+#include "toolkit/toolkit.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace varno {
+
+class QtBar final : public BarControl {
+public:
+    QtBar(QFrame* frame, Colour colour);
+    int left() const override;
+    int top() const override;
+    int height() const override;
+    void setLeft(int x) override;
+    void setTop(int y) override;
+    void setColour(Colour c) override;
+
+private:
+    QFrame* frame_;
+    Colour colour_;
+};
+
+class QtLabel final : public LabelControl {
+public:
+    explicit QtLabel(QLabel* label) : label_(label) {}
+    std::string caption() const override;
+    void setCaption(const std::string& text) override;
+
+private:
+    QLabel* label_;
+};
+
+class QtButton final : public ButtonControl {
+public:
+    explicit QtButton(QPushButton* button) : button_(button) {}
+    bool enabled() const override;
+    void setEnabled(bool on) override;
+
+private:
+    QPushButton* button_;
+};
+
+class QtListing final : public ListingControl {
+public:
+    explicit QtListing(QListWidget* list) : list_(list) {}
+    void clear() override;
+    void add(const std::string& text, bool enabled) override;
+    int count() const override;
+    bool checked(int line) const override;
+    void select(int line) override;
+
+private:
+    QListWidget* list_;
+};
+
+class QtWatch final : public WatchControl {
+public:
+    explicit QtWatch(QTableWidget* table) : table_(table) {}
+    void clear() override;
+    int rows() const override;
+    std::string name(int row) const override;
+    void setValue(int row, const std::string& text) override;
+    void append(const std::string& name, const std::string& text) override;
+
+private:
+    QTableWidget* table_;
+};
+
+class QtChooser final : public ChooserControl {
+public:
+    explicit QtChooser(QComboBox* combo) : combo_(combo) {}
+    int index() const override;
+
+private:
+    QComboBox* combo_;
+};
+
+class QtToolkit final : public Toolkit {
+public:
+    using Sleeper = std::function<void(int)>;
+    // An empty sleeper means the real clock.
+    QtToolkit(QWidget* window, Sleeper sleeper);
+    void processMessages() override;
+    void sleep(int ms) override;
+    void closeWindow() override;
+
+private:
+    QWidget* window_;
+    Sleeper sleeper_;
+};
+
+}  // namespace varno

@@ -1,0 +1,230 @@
+#include "app/qt/form.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "algorithms/entries.h"
+#include "app/commands.h"
+#include "app/layout.h"
+#include "app/qt/appearance.h"
+#include "app/qt/icon.h"
+#include "board/board.h"
+#include "tracer/tracer.h"
+
+namespace varno {
+
+namespace {
+QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Rows of a fixed height, as the classic list controls draw them, whatever
+// the style would prefer.
+class FixedRowDelegate final : public QStyledItemDelegate {
+public:
+    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+// Qt must never see an exception from the logic: drop it and keep the
+// window alive.
+template <class F>
+void Guarded(F&& f) noexcept {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+QPushButton* MakeButton(QWidget* parent, const layout::Control& c) {
+    auto* b = new QPushButton(ToQ(c.caption), parent);
+    // No button answers Enter: the window has no default button.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    if (!c.hint.empty()) b->setToolTip(ToQ(c.hint));
+    return b;
+}
+
+QComboBox* MakeChooser(QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    combo->setFont(ChooserFont());
+    combo->setItemDelegate(new FixedRowDelegate(13, combo));
+    for (const Entry& e : kEntries) combo->addItem(ToQ(e.caption));
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QTableWidget* MakeWatch(QWidget* parent) {
+    auto* table = new QTableWidget(0, 2, parent);
+    table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Значение")});
+    table->setColumnWidth(0, 44);
+    table->setColumnWidth(1, 297);
+    table->verticalHeader()->hide();
+    table->setFrameStyle(QFrame::Box | QFrame::Plain);
+    table->setLineWidth(1);
+    // Tab leaves the watch for the next control instead of walking its cells.
+    table->setTabKeyNavigation(false);
+    return table;
+}
+
+QListWidget* MakeListing(QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setFont(ListingFont());
+    list->setItemDelegate(new FixedRowDelegate(14, list));
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+}  // namespace
+
+TForm1::TForm1(QtToolkit::Sleeper sleeper, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      toolkit_(this, std::move(sleeper)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ToQ(layout::kCaption));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(layout::kClientWidth, layout::kClientHeight);
+    setFont(WindowFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, FaceColour());
+    pal.setColor(QPalette::Button, FaceColour());
+    setPalette(pal);
+
+    buildControls();
+    bindControls();
+    setFocusOrder();
+    centreOnScreen();
+
+    Guarded([&] { FormCreate(*ctx_); });
+    bindHandlers();
+
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(layout::kFadeIntervalMs);
+    connect(timer2_, &QTimer::timeout, this, [this] { Guarded([&] { Timer2Timer(*ctx_); }); });
+    timer2_->start();
+}
+
+TForm1::~TForm1() { timer2_->stop(); }
+
+void TForm1::buildControls() {
+    QFrame* barArea = nullptr;
+    for (const layout::Control& c : layout::kControls) {
+        QWidget* parent = c.parent == layout::Parent::BarArea ? static_cast<QWidget*>(barArea) : this;
+        QWidget* w = nullptr;
+        switch (c.kind) {
+            case layout::Kind::Panel: {
+                auto* frame = new QFrame(parent);
+                frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+                frame->setLineWidth(1);
+                barArea = frame;
+                w = frame;
+                break;
+            }
+            case layout::Kind::Label: {
+                auto* label = new QLabel(ToQ(c.caption), parent);
+                label->setObjectName(ToQ(c.name));
+                label->move(c.left, c.top);
+                label->adjustSize();
+                continue;
+            }
+            case layout::Kind::Button: w = MakeButton(parent, c); break;
+            case layout::Kind::Combo: w = MakeChooser(parent); break;
+            case layout::Kind::Watch: w = MakeWatch(parent); break;
+            case layout::Kind::Listing: w = MakeListing(parent); break;
+        }
+        w->setObjectName(ToQ(c.name));
+        w->setGeometry(c.left, c.top, c.width, c.height);
+    }
+
+    // Made after the labels so a gliding bar passes over a caption, never
+    // under it.
+    for (int n = 2; n <= 80; ++n) {
+        const layout::BarPlace place = layout::BarAt(n);
+        auto* frame = new QFrame(barArea);
+        frame->setObjectName(QStringLiteral("Panel%1").arg(n));
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(1);
+        frame->setAutoFillBackground(true);
+        frame->setGeometry(place.left, place.top, layout::kBarWidth, place.height);
+        bars_[static_cast<std::size_t>(n)] = std::make_unique<QtBar>(frame, place.colour);
+    }
+}
+
+void TForm1::bindControls() {
+    Controls ui;
+    for (int n = 2; n <= 80; ++n) ui.Panel[static_cast<std::size_t>(n)] = bars_[static_cast<std::size_t>(n)].get();
+    label8_ = std::make_unique<QtLabel>(findChild<QLabel*>(QStringLiteral("Label8")));
+    label9_ = std::make_unique<QtLabel>(findChild<QLabel*>(QStringLiteral("Label9")));
+    ui.Label8 = label8_.get();
+    ui.Label9 = label9_.get();
+    for (int n = 1; n <= 8; ++n) {
+        auto& b = buttons_[static_cast<std::size_t>(n)];
+        b = std::make_unique<QtButton>(findChild<QPushButton*>(QStringLiteral("Button%1").arg(n)));
+        ui.Button[static_cast<std::size_t>(n)] = b.get();
+    }
+    listing_ = std::make_unique<QtListing>(findChild<QListWidget*>(QStringLiteral("CheckListBox1")));
+    watch_ = std::make_unique<QtWatch>(findChild<QTableWidget*>(QStringLiteral("ValueListEditor1")));
+    chooser_ = std::make_unique<QtChooser>(findChild<QComboBox*>(QStringLiteral("ComboBox1")));
+    ui.CheckListBox1 = listing_.get();
+    ui.ValueListEditor1 = watch_.get();
+    ui.ComboBox1 = chooser_.get();
+    ctx_ = std::make_unique<Context>(toolkit_, ui);
+}
+
+void TForm1::bindHandlers() {
+    using Handler = void (*)(Context&);
+    static constexpr std::array<Handler, 9> kClick{nullptr,      Button1Click, Button2Click, Button3Click, Button4Click,
+                                                   Button5Click, Button6Click, Button7Click, Button8Click};
+    for (int n = 1; n <= 8; ++n) {
+        const Handler h = kClick[static_cast<std::size_t>(n)];
+        auto* b = findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
+        connect(b, &QPushButton::clicked, this, [this, h] { Guarded([&] { h(*ctx_); }); });
+    }
+}
+
+void TForm1::setFocusOrder() {
+    QWidget* prev = nullptr;
+    for (std::string_view name : layout::kTabOrder) {
+        QWidget* w = findChild<QWidget*>(ToQ(name));
+        if (prev) setTabOrder(prev, w);
+        prev = w;
+    }
+}
+
+void TForm1::centreOnScreen() {
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect avail = s->availableGeometry();
+    // On a screen smaller than the window keep the title bar reachable.
+    const int x = std::max(avail.left(), avail.left() + (avail.width() - width()) / 2);
+    const int y = std::max(avail.top(), avail.top() + (avail.height() - height()) / 2);
+    move(x, y);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // During a run or a preset the logic only notes the request and closes
+    // the window itself once the command has returned.
+    bool mayClose = true;
+    Guarded([&] { mayClose = CloseRequested(*ctx_); });
+    if (mayClose) event->accept();
+    else event->ignore();
+}
+
+}  // namespace varno

@@ -1,0 +1,42 @@
+#include "app/qt/icon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "app/qt/appearance.h"
+
+namespace varno {
+
+QImage ProgramIconImage(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    // Drawn on a 16-unit grid; every size we ship is a whole multiple of 16,
+    // so the bars land on whole pixels and stay crisp.
+    p.scale(size / 16.0, size / 16.0);
+
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(128, 128, 128), 0.75));
+    p.setBrush(FaceColour());
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15.0, 15.0), 2.0, 2.0);
+
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    constexpr int kBars = 5;
+    constexpr int kLit = 3;
+    for (int i = 0; i < kBars; ++i) {
+        const int h = 3 + 2 * i;
+        p.setBrush(BarColour(i == kLit ? Colour::Yellow : Colour::Red));
+        p.drawRect(QRect(1 + 3 * i, 14 - h, 2, h));
+    }
+    p.end();
+    return img;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+    return icon;
+}
+
+}  // namespace varno

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds, and runs the whole suite twice: once
+# plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$top/scripts/deps.sh"
+ensure_packages "${RUN_PACKAGES[@]}" libgtest-dev libbenchmark-dev valgrind
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+passed=0
+failed=0
+run_suite() {  # name, build dir, extra cmake options...
+    local name=$1 dir=$2
+    shift 2
+    echo "== $name: building"
+    cmake -S "$top" -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" -j"$jobs" >/dev/null
+    echo "== $name: testing"
+    local log="$dir/ctest.log" rc=0
+    ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600 2>&1 | tee "$log" || rc=$?
+    local line total bad
+    line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+    bad=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$line")
+    [[ $total =~ ^[0-9]+$ && $bad =~ ^[0-9]+$ ]] || { total=0; bad=1; }
+    [ "$rc" -ne 0 ] && [ "$bad" -eq 0 ] && bad=1
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+}
+
+run_suite "plain build" "$top/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite "sanitizer build" "$top/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVARNO_SANITIZE=ON
+
+echo "Summary: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

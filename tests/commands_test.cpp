@@ -1,0 +1,297 @@
+// Start, Finish, closing the window, and the presets with their generator.
+#include <gtest/gtest.h>
+
+#include "algorithms/random.h"
+#include "board/board.h"
+#include "sim/sim.h"
+
+namespace varno {
+namespace {
+
+using sim::AtAnnouncement;
+using sim::AtCall;
+using sim::AtWait;
+using sim::Btn;
+using sim::Click;
+using sim::Do;
+using sim::Sim;
+
+constexpr int kSelection = 4;
+
+struct Buttons {
+    bool presetsAndStart, finish;
+};
+
+Buttons Commands(const Sim& s) {
+    const bool all = s.enabled(Btn::Shuffle) && s.enabled(Btn::Ascending) && s.enabled(Btn::Descending) &&
+                     s.enabled(Btn::Start);
+    const bool none = !s.enabled(Btn::Shuffle) && !s.enabled(Btn::Ascending) && !s.enabled(Btn::Descending) &&
+                      !s.enabled(Btn::Start);
+    EXPECT_TRUE(all || none) << "the three presets and Start always go together";
+    return {all, s.enabled(Btn::Finish)};
+}
+
+TEST(Start, EntriesWithoutARoutineOnlyToggleTheButtons) {
+    for (int entry : {-1, 0, 12, 17, 99}) {
+        Sim s;
+        s.click(Btn::Finish);
+        EXPECT_EQ(s.comparisons(), "???");
+        s.run(entry);
+        EXPECT_TRUE(s.ctx().Animate);
+        EXPECT_EQ(s.comparisons(), "???");
+        EXPECT_EQ(s.exchanges(), "???");
+        const Buttons b = Commands(s);
+        EXPECT_TRUE(b.presetsAndStart);
+        EXPECT_FALSE(b.finish);
+        EXPECT_EQ(s.messageCalls(), 0);
+        EXPECT_EQ(s.listing().count(), 0);
+    }
+}
+
+TEST(Start, AfterFinishOutsideARunTheNextRunCountsAfresh) {
+    Sim s;
+    s.click(Btn::Finish);
+    EXPECT_FALSE(s.ctx().Animate);
+    EXPECT_FALSE(s.enabled(Btn::Finish));
+    EXPECT_TRUE(s.enabled(Btn::Start));
+    EXPECT_TRUE(s.sortedAndTidy());
+    s.run(kSelection);
+    EXPECT_EQ(s.comparisons(), "650");
+    EXPECT_EQ(s.exchanges(), "0");
+    EXPECT_TRUE(s.ctx().Animate);
+}
+
+TEST(Start, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
+    Sim s;
+    Buttons atStart = Commands(s);
+    EXPECT_TRUE(atStart.presetsAndStart);
+    EXPECT_TRUE(atStart.finish);
+
+    Buttons inRun{true, false}, inPreset{true, true};
+    s.at(AtAnnouncement{8, 3}, Do{[&] { inRun = Commands(s); }});
+    s.run(kSelection);
+    EXPECT_FALSE(inRun.presetsAndStart);
+    EXPECT_TRUE(inRun.finish);
+    Buttons after = Commands(s);
+    EXPECT_TRUE(after.presetsAndStart);
+    EXPECT_FALSE(after.finish);
+
+    for (Btn preset : {Btn::Shuffle, Btn::Ascending, Btn::Descending}) {
+        inPreset = {true, true};
+        s.at(AtCall{s.messageCalls() + 1}, Do{[&] { inPreset = Commands(s); }});
+        s.click(preset);
+        EXPECT_FALSE(inPreset.presetsAndStart);
+        EXPECT_FALSE(inPreset.finish);
+        after = Commands(s);
+        EXPECT_TRUE(after.presetsAndStart);
+        EXPECT_FALSE(after.finish);
+    }
+}
+
+TEST(Start, ChangingTheSelectionDuringARunChangesNothingOfIt) {
+    Sim s;
+    s.click(Btn::Descending);
+    s.at(AtAnnouncement{7, 1}, sim::Choose{1});
+    s.run(kSelection);
+    EXPECT_EQ(s.comparisons(), "650");
+    EXPECT_EQ(s.exchanges(), "13");
+    EXPECT_EQ(s.listing().items.at(0).text, "procedure SSort;");
+    EXPECT_EQ(s.ctx().ui.ComboBox1->index(), 1);
+}
+
+// Finish in every state of a run: afterwards the row is sorted, nothing is
+// off its slot, nobody waits, and the buttons are those after a run.
+TEST(Finish, EveryMomentEndsConsistent) {
+    struct Case {
+        const char* name;
+        std::function<void(Sim&)> arrange;
+    } cases[] = {
+        {"running", [](Sim& s) { s.at(AtAnnouncement{8, 40}, Click{Btn::Finish}); }},
+        {"armed",
+         [](Sim& s) {
+             s.at(AtAnnouncement{8, 40}, Click{Btn::Pause});
+             s.at(AtAnnouncement{8, 40}, Click{Btn::Finish});
+         }},
+        {"waiting",
+         [](Sim& s) {
+             s.at(AtAnnouncement{7, 5}, Click{Btn::Pause});
+             s.at(AtWait{1}, Click{Btn::Finish});
+         }},
+        {"gliding",  // the fifth frame of the first exchange
+         [](Sim& s) {
+             s.at(AtAnnouncement{11, 1}, Do{[&s] { s.at(AtCall{s.messageCalls() + 6}, Click{Btn::Finish}); }});
+         }},
+    };
+    for (const Case& k : cases) {
+        Sim s;
+        s.click(Btn::Shuffle);
+        k.arrange(s);
+        s.run(kSelection);
+        SCOPED_TRACE(k.name);
+        EXPECT_FALSE(s.hung());
+        EXPECT_TRUE(s.sortedAndTidy());
+        EXPECT_EQ(s.boardProblems(), "");
+        EXPECT_EQ(s.ctx().WaitDepth, 0);
+        EXPECT_FALSE(s.ctx().Animate);
+        EXPECT_EQ(s.comparisons(), "???");
+        EXPECT_EQ(s.exchanges(), "???");
+        const Buttons b = Commands(s);
+        EXPECT_TRUE(b.presetsAndStart);
+        EXPECT_FALSE(b.finish);
+        // The next run is animated and counted again.
+        s.run(kSelection);
+        EXPECT_EQ(s.comparisons(), "650");
+    }
+}
+
+TEST(Finish, APresetCannotBeFinished) {
+    Sim s;
+    s.at(AtCall{3}, Click{Btn::Finish});
+    s.click(Btn::Descending);
+    EXPECT_TRUE(s.ctx().Animate);
+    EXPECT_EQ(s.comparisons(), "0");
+    EXPECT_EQ(s.row(0)[0], 26);
+    EXPECT_EQ(s.pendingActions(), 0u);
+}
+
+TEST(Close, DuringARunTheWindowStaysUntilTheRunReturns) {
+    Sim s;
+    bool openWhileRunning = false;
+    s.at(AtAnnouncement{8, 10}, sim::Close{});
+    s.at(AtAnnouncement{8, 200}, Do{[&] { openWhileRunning = !s.closed(); }});
+    s.run(kSelection);
+    EXPECT_TRUE(openWhileRunning);
+    EXPECT_TRUE(s.closed());
+    EXPECT_EQ(s.comparisons(), "650");  // the run went on to its end
+}
+
+TEST(Close, WhileWaitingTheWindowStaysUsableUntilTheRunReturns) {
+    Sim s;
+    bool openAfterClose = false, stillStepping = false;
+    s.at(AtAnnouncement{7, 2}, Click{Btn::Pause});
+    s.at(AtWait{1}, Do{[&] {
+             s.requestClose();
+             openAfterClose = !s.closed();
+             s.click(Btn::Next);
+             s.at(AtWait{1}, Do{[&] {
+                      stillStepping = !s.closed();
+                      s.click(Btn::Continue);
+                  }});
+         }});
+    s.run(kSelection);
+    EXPECT_TRUE(openAfterClose);
+    EXPECT_TRUE(stillStepping);
+    EXPECT_TRUE(s.closed());
+    EXPECT_EQ(s.ctx().WaitsBegun, 2);
+}
+
+TEST(Close, OutsideARunClosesAtOnce) {
+    Sim s;
+    s.requestClose();
+    EXPECT_TRUE(s.closed());
+}
+
+TEST(Presets, TheFirstShuffleAfterStartIsAlwaysTheSame) {
+    Sim s;
+    s.click(Btn::Shuffle);
+    EXPECT_EQ(s.row(0), sim::kFirstShuffle);
+    EXPECT_EQ(s.boardProblems(), "");
+    EXPECT_EQ(s.slept(), 0);
+    EXPECT_TRUE(s.ctx().Animate);
+
+    // 101 pairs drawn from seed 0, seven of them equal.
+    Sim fresh;
+    int equal = 0;
+    for (int n = 0; n < 101; ++n) equal += Random(fresh.ctx(), 26) == Random(fresh.ctx(), 26);
+    EXPECT_EQ(equal, 7);
+    EXPECT_EQ(fresh.ctx().RandSeed, s.ctx().RandSeed);
+
+    // Every program start gives the same sequence of shuffles.
+    Sim again;
+    for (int n = 0; n < 3; ++n) {
+        s.click(Btn::Shuffle);
+        again.click(Btn::Shuffle);
+    }
+    again.click(Btn::Shuffle);
+    EXPECT_EQ(s.row(0), again.row(0));
+    EXPECT_NE(s.row(0), sim::kFirstShuffle);
+}
+
+TEST(Presets, GeneratorFollowsItsFormula) {
+    Sim s;
+    Context& c = s.ctx();
+    EXPECT_EQ(Random(c, 26), 0);  // seed 1
+    EXPECT_EQ(c.RandSeed, 1u);
+    EXPECT_EQ(Random(c, 1000000), 31379);  // seed 134775814
+    c.RandSeed = 0xFFFFFFFFu;               // the product wraps: seed 4160191484
+    EXPECT_EQ(Random(c, 26), 25);
+    EXPECT_EQ(c.RandSeed, 4160191484u);
+    EXPECT_EQ(Random(c, 1), 0);
+}
+
+TEST(Presets, OrderPresetsResetCountersButShuffleLeavesThem) {
+    struct Case {
+        Btn preset;
+        const char* counters;
+        std::vector<int> row;
+    } cases[] = {
+        {Btn::Ascending, "0", {}},
+        {Btn::Descending, "0", {}},
+        {Btn::Shuffle, "???", sim::kFirstShuffle},
+    };
+    std::vector<int> up, down;
+    for (int v = 1; v <= 26; ++v) up.push_back(v), down.insert(down.begin(), v);
+    cases[0].row = up;
+    cases[1].row = down;
+    for (const Case& k : cases) {
+        Sim s;
+        s.click(Btn::Finish);
+        s.click(Btn::Pause);
+        s.click(k.preset);
+        EXPECT_EQ(s.comparisons(), k.counters);
+        EXPECT_EQ(s.exchanges(), k.counters);
+        EXPECT_EQ(s.row(0), k.row);
+        EXPECT_TRUE(s.ctx().Animate);
+        const bool reset = k.preset != Btn::Shuffle;
+        EXPECT_EQ(s.ctx().Paused, !reset);
+        EXPECT_EQ(s.enabled(Btn::Pause), reset);
+        EXPECT_EQ(s.enabled(Btn::Next), !reset);
+    }
+}
+
+TEST(Presets, DescendingThenAscendingRestoresTheStartLayout) {
+    Sim s;
+    s.click(Btn::Shuffle);
+    s.click(Btn::Descending);
+    s.click(Btn::Ascending);
+    EXPECT_TRUE(s.sortedAndTidy());
+    EXPECT_EQ(s.boardProblems(), "");
+    for (int i = 0; i < 26; ++i) EXPECT_EQ(&s.barOf(0, i), &s.panel(i + 2)) << i;
+}
+
+TEST(Presets, LeaveTheListingAndWatchOfThePreviousRun) {
+    Sim s;
+    s.run(kSelection);
+    const auto items = s.listing().items.size();
+    const int selected = s.selectedLine();
+    const auto watch = s.watchTable().all();
+    const auto log = s.announced().size();
+    for (Btn b : {Btn::Shuffle, Btn::Ascending, Btn::Shuffle, Btn::Descending}) s.click(b);
+    EXPECT_EQ(s.listing().items.size(), items);
+    EXPECT_EQ(s.selectedLine(), selected);
+    EXPECT_EQ(s.watchTable().all(), watch);
+    EXPECT_EQ(s.announced().size(), log);
+}
+
+TEST(Presets, EndEveryHighlight) {
+    Sim s;
+    GlowCell(s.ctx(), 0, 3, 500);
+    GlowCell(s.ctx(), 1, 3, 500);
+    s.click(Btn::Descending);
+    EXPECT_EQ(s.colourOf(0, 3), Colour::Red);
+    EXPECT_EQ(s.colourOf(1, 3), Colour::Face);
+    EXPECT_EQ(s.boardProblems(), "");
+}
+
+}  // namespace
+}  // namespace varno

@@ -1,0 +1,81 @@
+// A shown window with a clock that never waits, and the few user actions
+// the tests need that QTest has no single call for.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPoint>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QString>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "app/qt/form.h"
+
+namespace varno::guitest {
+
+// Counts the program's sleeps and hands each to an optional hook instead of
+// waiting; the hook sees the call number, starting at 1.
+struct FastClock {
+    int calls = 0;
+    long totalMs = 0;
+    std::function<void(int call)> hook;
+
+    QtToolkit::Sleeper sleeper() {
+        return [this](int ms) {
+            ++calls;
+            totalMs += ms;
+            if (hook) hook(calls);
+        };
+    }
+};
+
+class ShownForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>(clock.sleeper());
+        form->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form->windowHandle() && form->windowHandle()->isExposed());
+    }
+
+    template <class W>
+    W* find(const QString& name) const {
+        W* w = form->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    // Real fade ticks would race with a test that paints a bar itself.
+    void stopFading() { find<QTimer>("Timer2")->stop(); }
+
+    Context& ctx() { return form->context(); }
+
+    FastClock clock;
+    std::unique_ptr<TForm1> form;
+};
+
+// Where a click ticks the check box of a listing line, worked out the way
+// the item delegate works it out.
+inline QPoint CheckBoxCentre(const QListWidget& list, int line) {
+    const QListWidgetItem* item = list.item(line);
+    QStyleOptionViewItem opt;
+    opt.initFrom(&list);
+    opt.widget = &list;
+    opt.rect = list.visualItemRect(item);
+    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opt.checkState = item->checkState();
+    opt.text = item->text();
+    opt.font = list.font();
+    opt.fontMetrics = QFontMetrics(list.font());
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, &list).center();
+}
+
+}  // namespace varno::guitest

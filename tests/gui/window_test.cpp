@@ -1,0 +1,141 @@
+// The window as it first appears: frame, controls, focus order, icon.
+#include <string_view>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "algorithms/entries.h"
+#include "app/layout.h"
+#include "app/qt/icon.h"
+#include "harness.h"
+
+namespace varno::guitest {
+namespace {
+
+QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+using WindowTest = ShownForm;
+
+TEST_F(WindowTest, FixedSizeTitleAndFrameButtons) {
+    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Программы сортировок"));
+    EXPECT_EQ(form->size(), QSize(1015, 711));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
+    for (const layout::Control& c : layout::kControls) {
+        SCOPED_TRACE(std::string(c.name));
+        QWidget* w = find<QWidget>(ToQ(c.name));
+        ASSERT_NE(w, nullptr);
+        const QString parentName = c.parent == layout::Parent::BarArea ? "Panel1" : "Form1";
+        EXPECT_EQ(w->parentWidget()->objectName(), parentName);
+        EXPECT_TRUE(w->isVisible());
+
+        if (c.kind == layout::Kind::Label) {
+            // Labels size themselves to their text.
+            auto* label = qobject_cast<QLabel*>(w);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->pos(), QPoint(c.left, c.top));
+            EXPECT_EQ(label->text(), ToQ(c.caption));
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+            continue;
+        }
+        EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height));
+        if (c.kind == layout::Kind::Button) {
+            auto* b = qobject_cast<QPushButton*>(w);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->text(), ToQ(c.caption));
+            EXPECT_EQ(b->toolTip(), ToQ(c.hint));
+            EXPECT_TRUE(b->isEnabled());
+            EXPECT_FALSE(b->autoDefault());
+            EXPECT_FALSE(b->isDefault());
+        }
+        if (c.kind == layout::Kind::Panel) {
+            EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+        }
+    }
+}
+
+TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
+    auto* combo = find<QComboBox>("ComboBox1");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_TRUE(combo->currentText().isEmpty());
+    ASSERT_EQ(combo->count(), kEntryCount);
+    for (int i = 0; i < kEntryCount; ++i) EXPECT_EQ(combo->itemText(i), ToQ(kEntries[static_cast<std::size_t>(i)].caption));
+
+    auto* watch = find<QTableWidget>("ValueListEditor1");
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->rowCount(), 0);
+    ASSERT_EQ(watch->columnCount(), 2);
+    EXPECT_EQ(watch->horizontalHeaderItem(0)->text(), QStringLiteral("Имя"));
+    EXPECT_EQ(watch->horizontalHeaderItem(1)->text(), QStringLiteral("Значение"));
+    EXPECT_EQ(watch->columnWidth(0), 44);
+    EXPECT_EQ(watch->columnWidth(1), 297);
+    EXPECT_FALSE(watch->verticalHeader()->isVisible());
+
+    auto* listing = find<QListWidget>("CheckListBox1");
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(listing->count(), 0);
+
+    EXPECT_EQ(find<QLabel>("Label8")->text(), "0");
+    EXPECT_EQ(find<QLabel>("Label9")->text(), "0");
+}
+
+TEST_F(WindowTest, TabWalksTheControlsInLayoutOrderAndWrapsAround) {
+    form->activateWindow();
+    for (int i = 0; i < 100 && !form->isActiveWindow(); ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(form->isActiveWindow());
+
+    find<QWidget>("ComboBox1")->setFocus(Qt::OtherFocusReason);
+    std::vector<QString> visited{QApplication::focusWidget()->objectName()};
+    for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    std::vector<QString> expected;
+    for (std::string_view name : layout::kTabOrder) expected.push_back(ToQ(name));
+    expected.push_back(ToQ(layout::kTabOrder.front()));
+    EXPECT_EQ(visited, expected);
+}
+
+TEST(ProgramIcon, ShowsRedAndYellowBarsAtEverySize) {
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage img = ProgramIconImage(size);
+        ASSERT_EQ(img.size(), QSize(size, size));
+        int red = 0, yellow = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = img.pixel(x, y);
+                red += p == qRgb(255, 0, 0);
+                yellow += p == qRgb(255, 255, 0);
+            }
+        EXPECT_GT(red, yellow);
+        EXPECT_GT(yellow, 0);
+        // A transparent corner keeps the rounded tile shape on any desktop.
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+    }
+    const QList<QSize> sizes = ProgramIcon().availableSizes();
+    EXPECT_EQ(sizes.size(), 6);
+}
+
+}  // namespace
+}  // namespace varno::guitest
