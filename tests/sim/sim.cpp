@@ -86,7 +86,10 @@ void Sim::click(Btn b) {
         case Btn::Ascending: Button2Click(c); break;
         case Btn::Descending: Button3Click(c); break;
         case Btn::Start: Button4Click(c); break;
-        case Btn::Finish: Button5Click(c); break;
+        case Btn::Finish:
+            waitsAtFinish_ = c.WaitsBegun;
+            Button5Click(c);
+            break;
         case Btn::Pause: Button6Click(c); break;
         case Btn::Next: Button7Click(c); break;
         case Btn::Continue: Button8Click(c); break;

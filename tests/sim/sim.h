@@ -138,6 +138,7 @@ public:
 
     void at(Trigger when, Action what);
     std::size_t pendingActions() const { return pending_.size(); }
+    void dropPending() { pending_.clear(); }
 
     // What the user sees.
     std::vector<int> row(int r);
@@ -162,6 +163,8 @@ public:
     long ticks() const { return ticks_; }
     bool closed() const { return closed_; }
     bool hung() const { return hung_; }
+    // Waits begun before the last effective Finish click, -1 if none yet.
+    long waitsAtLastFinish() const { return waitsAtFinish_; }
     // Virtual time after which a run counts as hung and is finished by force.
     void setTimeLimit(long long ms) { limit_ = ms; }
 
@@ -194,6 +197,7 @@ private:
     long ticks_ = 0;
     bool closed_ = false;
     bool hung_ = false;
+    long waitsAtFinish_ = -1;
     std::vector<Pending> pending_;
 };
 

@@ -1,0 +1,125 @@
+// Random sequences of what a user can do, at random moments of random runs.
+// After every run the board and the commands must be consistent. A failing
+// seed is printed; replay it with VARNO_SEED=<seed>.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "algorithms/entries.h"
+#include "sim/sim.h"
+
+namespace varno {
+namespace {
+
+using sim::Btn;
+using sim::Sim;
+
+// A small generator of our own so a seed replays the same everywhere.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+    std::uint32_t next() {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 7;
+        s_ ^= s_ << 17;
+        return static_cast<std::uint32_t>(s_ >> 11);
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    std::uint64_t s_;
+};
+
+const Btn kAllButtons[] = {Btn::Shuffle, Btn::Ascending, Btn::Descending, Btn::Start,
+                           Btn::Finish,  Btn::Pause,     Btn::Next,       Btn::Continue};
+
+sim::Action RandomAction(Dice& d) {
+    const int r = d.below(100);
+    if (r < 12) return sim::Click{Btn::Finish};
+    if (r < 32) return sim::Click{Btn::Pause};
+    if (r < 47) return sim::Click{Btn::Next};
+    if (r < 62) return sim::Click{Btn::Continue};
+    if (r < 82) return sim::Tick{d.below(34), d.chance(70)};
+    if (r < 87) return sim::Choose{d.below(19) - 1};
+    if (r < 90) return sim::Close{};
+    return sim::Click{kAllButtons[d.below(8)]};
+}
+
+sim::Trigger RandomMoment(Dice& d) {
+    switch (d.below(4)) {
+        case 0: return sim::AtCall{1 + d.below(1 << (1 + d.below(16)))};
+        case 1: return sim::AtAnnouncement{d.below(34), 1 + d.below(d.chance(50) ? 3 : 60)};
+        case 2: return sim::AtWait{1 + d.below(4)};
+        default: return sim::AtTime{d.below(1 << (1 + d.below(20)))};
+    }
+}
+
+// One program start with up to three runs. Returns "" or what went wrong.
+std::string Interleave(std::uint64_t seed) {
+    Dice d(seed);
+    Sim s;
+    std::ostringstream bad;
+    const int runs = 1 + d.below(3);
+    for (int run = 0; run < runs && !s.closed(); ++run) {
+        // Between runs: presets and stepping clicks, whose flags carry over.
+        for (int n = d.below(4); n > 0; --n) {
+            const Btn b = kAllButtons[d.below(8)];
+            if (b != Btn::Start) s.click(b);
+        }
+        if (s.closed()) break;
+        const int entry = 1 + d.below(kEntryCount - 1);
+        if (RoutineFor(entry) == nullptr) continue;
+        s.choose(entry);
+        const long long start = s.now();
+        for (int n = d.below(10); n > 0; --n) {
+            sim::Trigger when = RandomMoment(d);
+            if (auto* t = std::get_if<sim::AtTime>(&when)) t->ms += start;
+            if (auto* c = std::get_if<sim::AtCall>(&when)) c->n += s.messageCalls();
+            s.at(when, RandomAction(d));
+        }
+        // The user gives up on any run after a while, as a user would.
+        const long finishesBefore = s.ctx().Finishes;
+        s.at(sim::AtTime{start + 1 + d.below(600 * 1000)}, sim::Click{Btn::Finish});
+        s.setTimeLimit(start + 2LL * 3600 * 1000);
+        s.clearLog();
+        s.click(Btn::Start);
+        const bool finished = s.ctx().Finishes > finishesBefore;
+
+        if (finished && s.ctx().WaitsBegun > s.waitsAtLastFinish()) bad << "a wait began after Finish; ";
+        if (s.hung()) bad << "run " << run << " of entry " << entry << " hung; ";
+        if (!s.sortedAndTidy()) bad << "entry " << entry << " ended unsorted or untidy; ";
+        if (auto p = s.boardProblems(); !p.empty()) bad << "entry " << entry << ": " << p;
+        if (s.ctx().WaitDepth != 0) bad << "a wait outlived its run; ";
+        if (s.ctx().Animate == finished) bad << "Animate " << s.ctx().Animate << " after a run finished=" << finished << "; ";
+        if (!s.enabled(Btn::Start) || !s.enabled(Btn::Shuffle) || !s.enabled(Btn::Ascending) ||
+            !s.enabled(Btn::Descending))
+            bad << "Start or a preset left disabled; ";
+        if (s.enabled(Btn::Finish)) bad << "Finish left enabled; ";
+        if (finished && (s.comparisons() != "???" && s.comparisons() != "0")) bad << "counters after Finish: " << s.comparisons() << "; ";
+        if (!bad.str().empty()) {
+            bad << "(seed " << seed << ", run " << run << ", entry " << entry << ")";
+            return bad.str();
+        }
+        // What did not happen in this run does not carry over to the next.
+        s.dropPending();
+    }
+    return "";
+}
+
+TEST(Interleavings, EveryRunEndsConsistentWhateverTheUserDoes) {
+    long count = 2000;
+    std::uint64_t first = 1;
+    if (const char* n = std::getenv("VARNO_INTERLEAVINGS")) count = std::atol(n);
+    if (const char* seed = std::getenv("VARNO_SEED")) first = std::strtoull(seed, nullptr, 10), count = 1;
+    for (long k = 0; k < count; ++k) {
+        const std::string problem = Interleave(first + static_cast<std::uint64_t>(k));
+        ASSERT_EQ(problem, "") << "replay with VARNO_SEED=" << first + static_cast<std::uint64_t>(k);
+    }
+}
+
+}  // namespace
+}  // namespace varno
