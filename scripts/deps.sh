@@ -21,3 +21,5 @@ ensure_packages() {
 
 # What building and running the program needs.
 RUN_PACKAGES=(g++ make cmake qt6-base-dev fonts-dejavu-core fonts-liberation2)
+# What the tests need besides: the package tools and valgrind.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file)
