@@ -2,6 +2,7 @@
 // and one with the gap halved from 13.
 #include <string>
 
+#include "board/board.h"
 #include "figures.h"
 
 namespace varno {
@@ -61,12 +62,28 @@ void TestsBelowZero(sim::Sim& s, int whileLine, long expected) {
     EXPECT_EQ(2 * s.timesAnnounced(whileLine) - std::stol(s.comparisons()), expected);
 }
 
+// Own sleeps are 200 ms before every loop test (and in the temporary-slot
+// sort before every take-out); glides add 1 ms a frame. On ascending input
+// nothing moves in the chains, so the total is exact.
+constexpr long long kOwnSleepShellAscending = 19000;
+constexpr long long kOwnSleepShellTempAscending = 38000;
+constexpr long long kOwnSleepShellBubble = 96400;
+
+// Each value's trip to the temporary slot and back to its own place.
+long long RoundTripFrames() {
+    long long frames = 0;
+    for (int shag : {17, 9, 5, 3, 1})
+        for (int i = shag; i <= 25; ++i) frames += 2 * GlideFrames(613 - (12 + 22 * i));
+    return frames;
+}
+
 const FigureCase kRows[] = {
     {"Shell_Ascending", kShell, kFromStart, "190", "0",
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"J", "24"}, {"K", "5"}, {"shag", "1"}}, ShellLines(0),
      [](sim::Sim& s) {
          StepTableListing(s, 15);
          TestsBelowZero(s, 8, 0);
+         EXPECT_EQ(s.slept(), kOwnSleepShellAscending);
      }},
     {"Shell_Descending", kShell, kDescending, "246", "35",
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}}, ShellLines(35),
@@ -85,6 +102,7 @@ const FigureCase kRows[] = {
      [](sim::Sim& s) {
          StepTableListing(s, 17);
          TestsBelowZero(s, 9, 0);
+         EXPECT_EQ(s.slept(), kOwnSleepShellTempAscending + RoundTripFrames());
      }},
     {"ShellTemp_Descending", kShellTemp, kDescending, "246", "130",
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}}, ShellTempLines(35),
@@ -106,6 +124,7 @@ const FigureCase kRows[] = {
          executable[0] = executable[1] = false;
          EXPECT_EQ(Executable(s), executable);
          EXPECT_EQ(WatchNames(s), (std::vector<std::string>{"I", "J", "K", "N"}));
+         EXPECT_EQ(s.slept(), kOwnSleepShellBubble);
      }},
     {"ShellBubble_Descending", kShellBubble, kDescending, "964", "45",
      {{"I", "0"}, {"J", "25"}, {"K", "25"}, {"N", "0"}}, ShellBubbleLines(45)},

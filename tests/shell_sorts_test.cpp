@@ -1,0 +1,213 @@
+// Where the Shell sorts behave unlike the other routines: chains that run
+// below index 0, a value parked in the temporary slot, and the halving-gap
+// sort announcing its first line before the counters are reset.
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sim/sim.h"
+
+namespace varno {
+namespace {
+
+using sim::AtAnnouncement;
+using sim::AtWait;
+using sim::Btn;
+using sim::Click;
+using sim::Do;
+using sim::Sim;
+using sim::Tick;
+
+constexpr int kShell = 6;
+constexpr int kShellTemp = 7;
+constexpr int kShellBubble = 8;
+
+int WatchInt(const Sim& s, const char* name) { return std::stoi(s.watch(name).value_or("<no row>")); }
+
+// What the window shows at each stop of a run.
+struct Stop {
+    int line, K, I, J, N, comparisons, exchanges;
+};
+
+// Ticks `line` once the run is under way and continues from every stop,
+// recording what each stop shows.
+std::vector<Stop> StopsAt(Sim& s, int entry, int line) {
+    std::vector<Stop> stops;
+    std::function<void()> onStop = [&] {
+        const bool bubble = entry == kShellBubble;
+        stops.push_back({s.selectedLine(), WatchInt(s, "K"), WatchInt(s, "I"), WatchInt(s, "J"),
+                         bubble ? WatchInt(s, "N") : 0, std::stoi(s.comparisons()), std::stoi(s.exchanges())});
+        s.at(AtWait{1}, Do{onStop});
+        s.click(Btn::Continue);
+    };
+    s.at(AtAnnouncement{3, 1}, Tick{line});
+    s.at(AtWait{1}, Do{onStop});
+    s.run(entry);
+    return stops;
+}
+
+// The while line stops before every test of its loop, so each insertion
+// stops once more than it moves values; a test below index 0 reads one slot
+// only, since the board answers 0 uncounted there.
+TEST(ShellSorts, WhileLineStopsBeforeEveryTestAndTestsBelowZeroReadOnce) {
+    struct Case {
+        int entry, whileLine;
+    } cases[] = {{kShell, 8}, {kShellTemp, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Sim s;
+        s.click(Btn::Descending);
+        const std::vector<Stop> stops = StopsAt(s, c.entry, c.whileLine);
+        EXPECT_FALSE(s.hung());
+        EXPECT_TRUE(s.sortedAndTidy());
+        ASSERT_EQ(stops.size(), 130u);  // 95 insertions, 35 moves
+        ASSERT_EQ(stops.front().comparisons, 0);
+
+        std::map<std::pair<int, int>, std::vector<const Stop*>> insertions;  // by (K, I)
+        int belowZero = 0;
+        for (std::size_t n = 0; n < stops.size(); ++n) {
+            const Stop& st = stops[n];
+            EXPECT_EQ(st.line, c.whileLine);
+            insertions[{st.K, st.I}].push_back(&st);
+            const int next = n + 1 < stops.size() ? stops[n + 1].comparisons : std::stoi(s.comparisons());
+            EXPECT_EQ(next - st.comparisons, st.J < 0 ? 1 : 2) << "stop " << n << " with J " << st.J;
+            if (st.J < 0) ++belowZero;
+        }
+        EXPECT_EQ(belowZero, 14);
+        EXPECT_EQ(insertions.size(), 95u);
+        for (const auto& [at, ins] : insertions) {
+            const int moves = ins.back()->exchanges - ins.front()->exchanges;
+            EXPECT_EQ(static_cast<int>(ins.size()), moves + 1) << "K " << at.first << " I " << at.second;
+        }
+    }
+}
+
+// Finish while a value sits in the temporary slot and row 0 has a gap: the
+// silent rest still puts the value back, and the counters keep "???".
+TEST(ShellSorts, FinishWhileAValueIsParkedPutsItBack) {
+    struct Case {
+        Btn preset;
+        int pauseAfterLine;
+        long nth;
+        int stopLine;
+    } cases[] = {
+        {Btn::Descending, 9, 1, 10},  {Btn::Descending, 10, 1, 11}, {Btn::Descending, 10, 30, 11},
+        {Btn::Descending, 12, 5, 9},  {Btn::Shuffle, 10, 20, 11},   {Btn::Shuffle, 7, 60, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "pause after line " << c.pauseAfterLine << " #" << c.nth);
+        Sim s;
+        s.click(c.preset);
+        int parked = 0;
+        long gaps = -1;
+        int stoppedAt = -1;
+        s.at(AtAnnouncement{c.pauseAfterLine, c.nth}, Click{Btn::Pause});
+        s.at(AtWait{1}, Do{[&] {
+                 parked = s.temp();
+                 const std::vector<int> row = s.row(0);
+                 gaps = std::count(row.begin(), row.end(), 0);
+                 stoppedAt = s.selectedLine();
+             }});
+        s.at(AtWait{1}, Click{Btn::Finish});
+        s.run(kShellTemp);
+
+        EXPECT_EQ(stoppedAt, c.stopLine);
+        EXPECT_NE(parked, 0);
+        EXPECT_EQ(gaps, 1);
+        EXPECT_FALSE(s.hung());
+        EXPECT_EQ(s.ctx().WaitsBegun, 1);
+        EXPECT_TRUE(s.sortedAndTidy());
+        EXPECT_EQ(s.boardProblems(), "");
+        EXPECT_EQ(s.comparisons(), "???");
+        EXPECT_EQ(s.exchanges(), "???");
+    }
+}
+
+// The halving gap seen through the watch at the end of every walk: K is
+// 26 - N for N = 13, 6, 3, 1, and I has just fallen below 1, to 1 - N at
+// the lowest.
+TEST(ShellSorts, HalvingGapWatchAtTheEndOfEveryWalk) {
+    Sim s;
+    s.click(Btn::Shuffle);
+    const std::vector<Stop> stops = StopsAt(s, kShellBubble, 13);
+    EXPECT_FALSE(s.hung());
+    EXPECT_EQ(s.comparisons(), "964");
+    ASSERT_EQ(stops.size(), 81u);
+
+    std::vector<std::pair<int, int>> passes;  // (N, K) in the order shown
+    std::map<int, int> lowestI;
+    for (const Stop& st : stops) {
+        if (passes.empty() || passes.back().first != st.N) passes.push_back({st.N, st.K});
+        EXPECT_EQ(st.K, 26 - st.N);
+        EXPECT_LE(st.I, 0);
+        EXPECT_GE(st.I, 1 - st.N);
+        EXPECT_EQ((st.J - st.I) % st.N, 0) << "walk from J " << st.J;
+        lowestI[st.N] = std::min(lowestI[st.N], st.I);
+    }
+    EXPECT_EQ(passes, (std::vector<std::pair<int, int>>{{13, 13}, {6, 20}, {3, 23}, {1, 25}}));
+    EXPECT_EQ(lowestI[13], -12);
+    EXPECT_EQ(s.watch("N"), "0");
+}
+
+// Line 2 is announced before ResetRun: a Paused left from before the run
+// stops there with the old counters still showing and nothing read yet.
+// Whatever releases it, ResetRun then clears Paused and writes "0".
+TEST(ShellSorts, HalvingGapStopsAtLineTwoWhenPausedFromBefore) {
+    struct Case {
+        const char* name;
+        Btn armedBy;   // clicked between runs
+        Btn release;   // clicked at the stop; Start means no stop is expected to need one
+        const char* comparisons;
+        const char* exchanges;
+        std::vector<int> announced;  // only checked when not empty
+    } cases[] = {
+        {"finish", Btn::Pause, Btn::Finish, "0", "0", {2}},
+        {"next", Btn::Pause, Btn::Next, "964", "50", {}},
+        {"continue", Btn::Pause, Btn::Continue, "964", "50", {}},
+        {"next between runs", Btn::Next, Btn::Start, "964", "50", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sim s;
+        s.click(Btn::Finish);   // counters "???" outside a run
+        s.click(Btn::Shuffle);  // leaves counters and stepping flags alone
+        s.click(c.armedBy);
+        ASSERT_TRUE(s.ctx().Paused);
+        std::string seenComparisons, seenExchanges;
+        int seenLine = -1;
+        std::vector<int> seenRow;
+        s.at(AtWait{1}, Do{[&] {
+                 seenComparisons = s.comparisons();
+                 seenExchanges = s.exchanges();
+                 seenLine = s.selectedLine();
+                 seenRow = s.row(0);
+             }});
+        if (c.release != Btn::Start) s.at(AtWait{1}, Click{c.release});
+        s.run(kShellBubble);
+
+        EXPECT_FALSE(s.hung());
+        EXPECT_EQ(s.ctx().WaitsBegun, 1);
+        if (c.release != Btn::Start) {
+            EXPECT_EQ(seenLine, 2);
+            EXPECT_EQ(seenComparisons, "???");
+            EXPECT_EQ(seenExchanges, "???");
+            EXPECT_EQ(seenRow, sim::kFirstShuffle);
+        }
+        EXPECT_EQ(s.comparisons(), c.comparisons);
+        EXPECT_EQ(s.exchanges(), c.exchanges);
+        if (!c.announced.empty()) {
+            EXPECT_EQ(s.announced(), c.announced);
+        }
+        EXPECT_FALSE(s.ctx().Paused);
+        EXPECT_TRUE(s.sortedAndTidy());
+        EXPECT_EQ(s.boardProblems(), "");
+    }
+}
+
+}  // namespace
+}  // namespace varno
