@@ -1,0 +1,250 @@
+// Behaviour of the neighbour-exchange sorts beyond their figures: the
+// shaker's highlights on the way down, insertion's first line announced
+// before the run is reset, breakpoints on lines announced once per run or
+// once per pass, and Finish at any moment.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sim/sim.h"
+
+namespace varno {
+namespace {
+
+using sim::Btn;
+using sim::Sim;
+
+constexpr int kBubble = 1;
+constexpr int kBubbleUnbounded = 2;
+constexpr int kInsertion = 3;
+constexpr int kShaker = 5;
+
+// Calls `what` inside every tracer stop from now on, for as long as it
+// returns true.
+void AtEveryStop(Sim& s, std::function<bool()> what) {
+    s.at(sim::AtWait{1}, sim::Do{[&s, what] {
+             if (what()) AtEveryStop(s, what);
+         }});
+}
+
+// At the first message processing of the next run, when its listing exists.
+sim::AtCall OnceTheListingExists(Sim& s) { return sim::AtCall{s.messageCalls() + 1}; }
+
+std::vector<int> YellowInRowZero(Sim& s) {
+    std::vector<int> out;
+    for (int i = 0; i < 26; ++i)
+        if (s.colourOf(0, i) == Colour::Yellow) out.push_back(i);
+    return out;
+}
+
+TEST(NeighbourSorts, ShakerWayDownKeepsAnExchangedPairLitOverItsLastLines) {
+    // Lit pair (i, i+1) per line of both halves, seen in step mode so that
+    // the fade tick stands still and only the routine lights and dims.
+    const std::map<int, bool> lit = {{7, false},  {8, true},   {9, true},   {10, false}, {11, false}, {12, false},
+                                     {15, false}, {16, true},  {17, true},  {18, true},  {19, true},  {20, false}};
+    for (Btn preset : {Btn::Descending, Btn::Shuffle}) {
+        Sim s;
+        s.click(preset);
+        s.at(OnceTheListingExists(s), sim::Click{Btn::Pause});
+        std::map<int, long> stops;
+        AtEveryStop(s, [&] {
+            const int line = s.selectedLine();
+            if (auto want = lit.find(line); want != lit.end()) {
+                ++stops[line];
+                const int i = std::stoi(s.watch("i").value_or("-1"));
+                const std::vector<int> pair = want->second ? std::vector<int>{i, i + 1} : std::vector<int>{};
+                EXPECT_EQ(YellowInRowZero(s), pair) << "line " << line << ", i " << i;
+            }
+            s.click(Btn::Next);
+            return true;
+        });
+        s.run(kShaker);
+        EXPECT_FALSE(s.hung());
+        EXPECT_TRUE(s.sortedAndTidy());
+        for (const auto& [line, _] : lit) EXPECT_GT(stops[line], 0) << "never stopped at line " << line;
+        EXPECT_EQ(stops[18], s.timesAnnounced(18));
+    }
+}
+
+// Leaves Paused set after a run of insertion on descending input that ends
+// with 675 comparisons and 325 exchanges on the counters.
+void PauseBetweenRuns(Sim& s) {
+    s.click(Btn::Descending);
+    s.run(kInsertion);
+    s.click(Btn::Pause);
+}
+
+void StepTheRunToItsEnd(Sim& s) {
+    s.click(Btn::Descending);
+    s.at(sim::AtAnnouncement{3, 1}, sim::Click{Btn::Pause});
+    auto stepping = std::make_shared<bool>(true);
+    AtEveryStop(s, [&s, stepping] {
+        if (*stepping) s.click(Btn::Next);
+        return *stepping;
+    });
+    s.run(kInsertion);
+    *stepping = false;
+    ASSERT_GT(s.ctx().WaitsBegun, 325);
+}
+
+// At program start Next is enabled: it sets Paused and Proceed both.
+void NextAtProgramStart(Sim& s) { s.click(Btn::Next); }
+
+TEST(NeighbourSorts, InsertionWithAPausedLeftSetStopsAtTheFirstLineBeforeTheCountersAreReset) {
+    struct Case {
+        const char* name;
+        std::function<void(Sim&)> before;
+        bool held;                    // the run stands at line 2 until released
+        std::optional<Btn> release;   // clicked there
+        const char* countersThere;    // both counters while it stands there
+    } cases[] = {
+        {"pause between runs, next", PauseBetweenRuns, true, Btn::Next, "675/325"},
+        {"pause between runs, continue", PauseBetweenRuns, true, Btn::Continue, "675/325"},
+        {"pause between runs, finish", PauseBetweenRuns, true, Btn::Finish, "675/325"},
+        {"stepped to its end, next", StepTheRunToItsEnd, true, Btn::Next, "675/325"},
+        {"stepped to its end, continue", StepTheRunToItsEnd, true, Btn::Continue, "675/325"},
+        {"stepped to its end, finish", StepTheRunToItsEnd, true, Btn::Finish, "675/325"},
+        {"next at program start", NextAtProgramStart, false, std::nullopt, ""},
+    };
+    // The same run with nothing left over.
+    Sim plain;
+    plain.click(Btn::Shuffle);
+    plain.run(kInsertion);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sim s;
+        c.before(s);
+        ASSERT_TRUE(s.ctx().Paused);
+        s.click(Btn::Shuffle);  // leaves the stepping flags alone
+        ASSERT_EQ(s.row(0), sim::kFirstShuffle);
+        const long waits = s.ctx().WaitsBegun;
+        std::string there = "";
+        int lineThere = -1;
+        if (c.release) {
+            s.at(sim::AtWait{1}, sim::Do{[&] {
+                     lineThere = s.selectedLine();
+                     there = s.comparisons() + "/" + s.exchanges();
+                     s.click(*c.release);
+                 }});
+        }
+        s.run(kInsertion);
+
+        EXPECT_FALSE(s.hung());
+        EXPECT_EQ(s.ctx().WaitsBegun, waits + 1);
+        EXPECT_EQ(there, c.countersThere);
+        if (c.held) {
+            EXPECT_EQ(lineThere, 2);
+        }
+        EXPECT_TRUE(s.sortedAndTidy());
+        EXPECT_EQ(s.boardProblems(), "");
+        if (c.release == Btn::Finish) {
+            // The reset after the stop writes "0", and nothing counts after it.
+            EXPECT_EQ(s.comparisons(), "0");
+            EXPECT_EQ(s.exchanges(), "0");
+            EXPECT_EQ(s.announced(), std::vector<int>{2});
+        } else {
+            EXPECT_EQ(s.comparisons(), plain.comparisons());
+            EXPECT_EQ(s.exchanges(), plain.exchanges());
+            EXPECT_EQ(s.announced(), plain.announced());
+            EXPECT_FALSE(s.ctx().Paused);
+        }
+    }
+}
+
+TEST(NeighbourSorts, BreakpointsStopOnlyWhereTheLineIsAnnouncedAfterTheTick) {
+    // A tick can be made only once the listing exists, which is after each
+    // routine has announced its once-per-run lines and its first pass line.
+    struct Case {
+        const char* name;
+        int entry;
+        int line;
+        long stops;  // on descending input
+    } cases[] = {
+        {"bubble repeat", kBubble, 5, 0},
+        {"bubble e:=true", kBubble, 6, 25},
+        {"bubble swap", kBubble, 9, 325},
+        {"unbounded repeat", kBubbleUnbounded, 4, 0},
+        {"unbounded e:=true", kBubbleUnbounded, 5, 25},
+        {"unbounded swap", kBubbleUnbounded, 8, 325},
+        {"shaker repeat", kShaker, 5, 0},
+        {"shaker e:=true", kShaker, 6, 12},
+        {"shaker way down", kShaker, 14, 13},
+        {"insertion while", kInsertion, 5, 325},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sim s;
+        s.click(Btn::Descending);
+        s.at(OnceTheListingExists(s), sim::Tick{c.line});
+        std::vector<int> stoppedAt;
+        AtEveryStop(s, [&] {
+            stoppedAt.push_back(s.selectedLine());
+            s.click(Btn::Continue);
+            return true;
+        });
+        s.run(c.entry);
+        EXPECT_FALSE(s.hung());
+        EXPECT_TRUE(s.listing().items.at(static_cast<std::size_t>(c.line)).checked);
+        EXPECT_EQ(stoppedAt, std::vector<int>(static_cast<std::size_t>(c.stops), c.line));
+        EXPECT_TRUE(s.sortedAndTidy());
+    }
+}
+
+TEST(NeighbourSorts, FinishAtAnyMomentTheRunEndsSortedSilentAndUnlit) {
+    struct Case {
+        const char* name;
+        int entry;
+        Btn preset;
+        sim::AtAnnouncement when;  // Finish at the next message processing after it
+        bool pausedFirst;          // or Pause there and Finish at the stop
+    } cases[] = {
+        {"bubble while a pair lights up", kBubble, Btn::Descending, {7, 40}, false},
+        {"bubble paused at a swap", kBubble, Btn::Descending, {9, 17}, true},
+        {"unbounded during a glide", kBubbleUnbounded, Btn::Shuffle, {8, 10}, false},
+        {"unbounded paused", kBubbleUnbounded, Btn::Shuffle, {11, 30}, true},
+        {"shaker while a pair lights up on the way down", kShaker, Btn::Descending, {15, 3}, false},
+        {"shaker during a glide on the way down", kShaker, Btn::Shuffle, {17, 2}, false},
+        {"shaker paused on the way down", kShaker, Btn::Descending, {17, 5}, true},
+        {"insertion while a pair lights up", kInsertion, Btn::Descending, {4, 3}, false},
+        {"insertion during a glide", kInsertion, Btn::Shuffle, {6, 12}, false},
+        {"insertion paused", kInsertion, Btn::Shuffle, {5, 7}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sim s;
+        s.click(c.preset);
+        std::size_t shownBeforeFinish = 0;
+        auto finish = [&] {
+            shownBeforeFinish = s.announced().size();
+            s.click(Btn::Finish);
+        };
+        if (c.pausedFirst) {
+            s.at(c.when, sim::Click{Btn::Pause});
+            s.at(sim::AtWait{1}, sim::Do{finish});
+        } else {
+            s.at(c.when, sim::Do{finish});
+        }
+        s.run(c.entry);
+
+        EXPECT_FALSE(s.hung());
+        EXPECT_EQ(s.ctx().Finishes, 1);
+        EXPECT_GT(shownBeforeFinish, 0u);
+        EXPECT_EQ(s.announced().size(), shownBeforeFinish);
+        EXPECT_EQ(s.comparisons(), "???");
+        EXPECT_EQ(s.exchanges(), "???");
+        EXPECT_TRUE(s.sortedAndTidy());
+        EXPECT_EQ(s.boardProblems(), "");
+        EXPECT_EQ(YellowInRowZero(s), std::vector<int>{});
+        EXPECT_TRUE(s.enabled(Btn::Start));
+        EXPECT_FALSE(s.enabled(Btn::Finish));
+    }
+}
+
+}  // namespace
+}  // namespace varno
