@@ -6,11 +6,11 @@ namespace varno {
 
 const std::array<Entry, kEntryCount> kEntries{{
     {"-- Internal ---------------------------------------------", nullptr},
-    {"Пузырёк", nullptr},  // RunBubble: not built yet
-    {"Пузырёк (без ограничения)", nullptr},  // RunBubbleUnbounded: not built yet
-    {"Линейная вставка", nullptr},  // RunInsertion: not built yet
+    {"Пузырёк", RunBubble},
+    {"Пузырёк (без ограничения)", RunBubbleUnbounded},
+    {"Линейная вставка", RunInsertion},
     {"Линейный выбор с обменом", RunSelection},
-    {"Шейкер", nullptr},  // RunShaker: not built yet
+    {"Шейкер", RunShaker},
     {"Шелла", RunShell},
     {"Шелла (с врем. переменной)", RunShellTemp},
     {"Шелла (пузырёк)", RunShellBubble},
@@ -18,10 +18,10 @@ const std::array<Entry, kEntryCount> kEntries{{
     {"Быстрая Хоара", RunHoare},
     {"Быстрая Хоара (случайный выбор)", RunHoareRandom},
     {"-- External  ----------------------------------------------------------", nullptr},
-    {"Слияние (-код)", nullptr},  // RunMerge: not built yet
-    {"Естественное слияние", nullptr},  // RunNaturalMerge: not built yet
-    {"Линейный выбор", nullptr},  // RunLinearSelection: not built yet
-    {"Реверсивное слияние (-код)", nullptr},  // RunReverseMerge: not built yet
+    {"Слияние (-код)", RunMerge},
+    {"Естественное слияние", RunNaturalMerge},
+    {"Линейный выбор", RunLinearSelection},
+    {"Реверсивное слияние (-код)", RunReverseMerge},
 }};
 
 Routine RoutineFor(int index) {

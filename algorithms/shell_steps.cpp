@@ -3,12 +3,14 @@
 namespace varno {
 namespace {
 
-std::string Joined(const char* separator) {
-    std::string out;
+// Builds in place: GCC 12 warns (-Wrestrict, falsely) on literal + string.
+std::string Joined(const char* open, const char* separator, const char* close) {
+    std::string out = open;
     for (std::size_t k = 0; k < kShellSteps.size(); ++k) {
         if (k > 0) out += separator;
         out += std::to_string(kShellSteps[k]);
     }
+    out += close;
     return out;
 }
 
@@ -16,8 +18,8 @@ std::string Joined(const char* separator) {
 
 // Composed from the table rather than written out, so the listing and the
 // watch can never disagree with the steps actually taken.
-std::string ShellStepsDeclaration() { return "const a:array[1..5]of integer = (" + Joined(",") + ");"; }
+std::string ShellStepsDeclaration() { return Joined("const a:array[1..5]of integer = (", ",", ");"); }
 
-std::string ShellStepsWatchText() { return "(" + Joined(", ") + ")"; }
+std::string ShellStepsWatchText() { return Joined("(", ", ", ")"); }
 
 }  // namespace varno

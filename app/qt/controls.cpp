@@ -73,8 +73,8 @@ bool QtListing::checked(int line) const {
 void QtListing::select(int line) {
     QListWidgetItem* item = list_->item(line);
     if (!item) return;
-    // Through the selection model rather than setCurrentItem: the view
-    // refuses to select a disabled line, the model does not.
+    // The current line is the highlighted one, disabled or not (see the
+    // listing's delegate); enabled lines are selected as well.
     list_->selectionModel()->setCurrentIndex(list_->model()->index(line, 0), QItemSelectionModel::ClearAndSelect);
     list_->scrollToItem(item);
 }

@@ -30,7 +30,7 @@ QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast
 
 // Rows of a fixed height, as the classic list controls draw them, whatever
 // the style would prefer.
-class FixedRowDelegate final : public QStyledItemDelegate {
+class FixedRowDelegate : public QStyledItemDelegate {
 public:
     FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -39,6 +39,21 @@ public:
 
 private:
     int height_;
+};
+
+// The listing highlights its current line, greyed declarations included:
+// the selection model refuses to select a disabled item, yet the tracer may
+// point at any line.
+class ListingDelegate final : public FixedRowDelegate {
+public:
+    using FixedRowDelegate::FixedRowDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        FixedRowDelegate::initStyleOption(option, index);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
+        if (view && view->currentIndex() == index) option->state |= QStyle::State_Selected;
+    }
 };
 
 // Qt must never see an exception from the logic: drop it and keep the
@@ -76,6 +91,10 @@ QTableWidget* MakeWatch(QWidget* parent) {
     table->setColumnWidth(0, 44);
     table->setColumnWidth(1, 297);
     table->verticalHeader()->hide();
+    // Rows as dense as the classic value list's, so a routine's variables
+    // fit without scrolling.
+    table->verticalHeader()->setMinimumSectionSize(0);
+    table->verticalHeader()->setDefaultSectionSize(18);
     table->setFrameStyle(QFrame::Box | QFrame::Plain);
     table->setLineWidth(1);
     // Tab leaves the watch for the next control instead of walking its cells.
@@ -86,7 +105,7 @@ QTableWidget* MakeWatch(QWidget* parent) {
 QListWidget* MakeListing(QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setFont(ListingFont());
-    list->setItemDelegate(new FixedRowDelegate(14, list));
+    list->setItemDelegate(new ListingDelegate(14, list));
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;

@@ -1,5 +1,7 @@
 #include "app/qt/icon.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -11,17 +13,19 @@ QImage ProgramIconImage(int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    // Drawn on a 16-unit grid; every size we ship is a whole multiple of 16,
-    // so the bars land on whole pixels and stay crisp.
-    p.scale(size / 16.0, size / 16.0);
 
+    // A thin outline at every size: one pixel, a little more on large icons.
+    const double pen = std::max(1.0, size / 48.0);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(128, 128, 128), 0.75));
+    p.setPen(QPen(QColor(128, 128, 128), pen));
     p.setBrush(FaceColour());
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15.0, 15.0), 2.0, 2.0);
+    p.drawRoundedRect(QRectF(pen / 2, pen / 2, size - pen, size - pen), size / 8.0, size / 8.0);
 
+    // The bars on a 16-unit grid; every size we ship is a whole multiple of
+    // 16, so they land on whole pixels and stay crisp.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
+    p.scale(size / 16.0, size / 16.0);
     constexpr int kBars = 5;
     constexpr int kLit = 3;
     for (int i = 0; i < kBars; ++i) {

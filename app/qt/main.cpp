@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/layout.h"
 #include "app/qt/appearance.h"
 #include "app/qt/form.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // The name only: a display name would be appended to the window title.
-    QApplication::setApplicationName(QStringLiteral("Varno"));
+    QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data(),
+                                                     static_cast<qsizetype>(varno::layout::kAppTitle.size())));
     varno::ApplyAppearance();
 
     varno::TForm1 form;

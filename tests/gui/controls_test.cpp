@@ -179,18 +179,31 @@ TEST_F(ControlsTest, OnlyExecutableLinesCanBeTicked) {
     }
 }
 
-TEST_F(ControlsTest, SelectingALineScrollsItIntoView) {
+TEST_F(ControlsTest, SelectedLineIsHighlightedAndScrolledIntoView) {
     auto* list = find<QListWidget>("CheckListBox1");
     ListingControl& l = *ctx().ui.CheckListBox1;
     for (int i = 0; i < 120; ++i) AddCodeLine(ctx(), "line " + std::to_string(i), i % 3 != 0);
-    for (int line : {119, 60, 0, 99}) {
+    const QRgb base = list->palette().color(QPalette::Base).rgb();
+    // Greyed lines (multiples of 3) are highlighted too.
+    for (int line : {119, 60, 1, 0, 99}) {
         SCOPED_TRACE(line);
         l.select(line);
         QCoreApplication::processEvents();
         EXPECT_EQ(list->currentRow(), line);
-        EXPECT_TRUE(list->item(line)->isSelected());
-        ASSERT_EQ(list->selectedItems().size(), 1);
-        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(line))));
+        const bool enabled = line % 3 != 0;
+        EXPECT_EQ(list->item(line)->isSelected(), enabled);
+        EXPECT_LE(list->selectedItems().size(), 1);
+
+        const QRect row = list->visualItemRect(list->item(line));
+        ASSERT_TRUE(list->viewport()->rect().contains(row));
+        const QImage shot = list->viewport()->grab().toImage();
+        const int x = row.right() - 3;
+        EXPECT_NE(shot.pixel(x, row.center().y()), base) << "the line is highlighted";
+        const int other = line == 0 ? 1 : line - 1;
+        const QRect otherRow = list->visualItemRect(list->item(other));
+        if (list->viewport()->rect().contains(otherRow)) {
+            EXPECT_EQ(shot.pixel(x, otherRow.center().y()), base) << "its neighbour is not";
+        }
     }
     EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 14);
     l.clear();

@@ -24,13 +24,11 @@ namespace varno::guitest {
 // waiting; the hook sees the call number, starting at 1.
 struct FastClock {
     int calls = 0;
-    long totalMs = 0;
     std::function<void(int call)> hook;
 
     QtToolkit::Sleeper sleeper() {
-        return [this](int ms) {
+        return [this](int) {
             ++calls;
-            totalMs += ms;
             if (hook) hook(calls);
         };
     }

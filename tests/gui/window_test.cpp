@@ -2,7 +2,9 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -80,6 +82,12 @@ TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
     EXPECT_TRUE(combo->currentText().isEmpty());
     ASSERT_EQ(combo->count(), kEntryCount);
     for (int i = 0; i < kEntryCount; ++i) EXPECT_EQ(combo->itemText(i), ToQ(kEntries[static_cast<std::size_t>(i)].caption));
+    // The small classic drop-down: 13-pixel lines.
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(combo->view()->visualRect(combo->model()->index(1, 0)).height(), 13);
+    combo->hidePopup();
+    EXPECT_EQ(combo->currentIndex(), -1);
 
     auto* watch = find<QTableWidget>("ValueListEditor1");
     ASSERT_NE(watch, nullptr);
@@ -94,6 +102,10 @@ TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
     auto* listing = find<QListWidget>("CheckListBox1");
     ASSERT_NE(listing, nullptr);
     EXPECT_EQ(listing->count(), 0);
+    // Code lines up only in a fixed-pitch font that is really installed.
+    const QFontInfo listingFont(listing->font());
+    EXPECT_TRUE(listingFont.fixedPitch()) << listingFont.family().toStdString();
+    EXPECT_EQ(listingFont.pixelSize(), 11);
 
     EXPECT_EQ(find<QLabel>("Label8")->text(), "0");
     EXPECT_EQ(find<QLabel>("Label9")->text(), "0");
@@ -104,15 +116,20 @@ TEST_F(WindowTest, TabWalksTheControlsInLayoutOrderAndWrapsAround) {
     for (int i = 0; i < 100 && !form->isActiveWindow(); ++i) QCoreApplication::processEvents();
     ASSERT_TRUE(form->isActiveWindow());
 
+    // Filled as during a run, so Tab could be tempted to walk their cells.
+    ctx().ui.ValueListEditor1->append("i", "0");
+    ctx().ui.ValueListEditor1->append("j", "1");
+    ctx().ui.CheckListBox1->add("begin", true);
+    ctx().ui.CheckListBox1->add("end;", true);
+
     find<QWidget>("ComboBox1")->setFocus(Qt::OtherFocusReason);
-    std::vector<QString> visited{QApplication::focusWidget()->objectName()};
+    std::vector<std::string> visited{QApplication::focusWidget()->objectName().toStdString()};
     for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited.push_back(QApplication::focusWidget()->objectName());
+        visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
-    std::vector<QString> expected;
-    for (std::string_view name : layout::kTabOrder) expected.push_back(ToQ(name));
-    expected.push_back(ToQ(layout::kTabOrder.front()));
+    std::vector<std::string> expected(layout::kTabOrder.begin(), layout::kTabOrder.end());
+    expected.emplace_back(layout::kTabOrder.front());
     EXPECT_EQ(visited, expected);
 }
 

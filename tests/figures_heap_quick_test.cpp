@@ -1,0 +1,168 @@
+// Figures of the heap sort and the two quicksorts.
+#include <algorithm>
+#include <cstdint>
+
+#include "algorithms/entries.h"
+#include "figures.h"
+
+namespace varno {
+namespace {
+
+using sim::Btn;
+
+constexpr int kFloyd = 9;
+constexpr int kHoare = 10;
+constexpr int kHoareRandom = 11;
+
+// The generator's state after n draws from program start.
+std::uint32_t SeedAfter(long draws) {
+    std::uint32_t seed = 0;
+    for (long n = 0; n < draws; ++n) seed = seed * 134775813u + 1u;
+    return seed;
+}
+
+// Every activation of Sort announces line 4 on entry and line 23 on return,
+// so the announcement log shows how the activations nest.
+int DeepestNesting(sim::Sim& s) {
+    int depth = 0, deepest = 0;
+    for (int line : s.announced()) {
+        if (line == 4) deepest = std::max(deepest, ++depth);
+        if (line == 23) --depth;
+    }
+    return deepest;
+}
+
+// --- Floyd -----------------------------------------------------------------
+
+// Announcements every heap sort run makes, whatever the data: 13 sifts to
+// build, 25 passes of selection, 38 sifts in all.
+std::vector<std::pair<int, long>> FloydLines() {
+    std::vector<std::pair<int, long>> lines{{20, 1}, {21, 1}, {22, 1}, {32, 1}};
+    for (int l : {23, 24, 25, 26}) lines.push_back({l, 13});
+    for (int l : {27, 28, 29, 30, 31}) lines.push_back({l, 25});
+    for (int l : {4, 5, 6, 7, 8, 17}) lines.push_back({l, 38});
+    return lines;
+}
+
+// The last sift is Floyd(1, 1) on the largest value at the root.
+const std::vector<std::pair<std::string, std::string>> kFloydEnd{
+    {"L", "1"}, {"R", "1"}, {"I", "1"}, {"J", "2"}, {"X", "26"}};
+
+// One step of a sift loop announces lines 10 to 14 and 16 once and makes one
+// exchange; each selection pass makes one more.
+std::function<void(sim::Sim&)> FloydSteps(long steps) {
+    return [steps](sim::Sim& s) {
+        for (int l : {10, 11, 12, 13, 14, 16}) EXPECT_EQ(s.timesAnnounced(l), steps) << "line " << l;
+        EXPECT_EQ(s.exchanges(), std::to_string(steps + 25));
+    };
+}
+
+const FigureCase kFloydRows[] = {
+    {"Floyd_Ascending", kFloyd, kFromStart, "298", "114", kFloydEnd, FloydLines(), FloydSteps(89)},
+    {"Floyd_Descending", kFloyd, kDescending, "259", "87", kFloydEnd, FloydLines(), FloydSteps(62)},
+    {"Floyd_FirstShuffle", kFloyd, kShuffled, "292", "104", kFloydEnd, FloydLines(), FloydSteps(79)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Floyd, Figures, ::testing::ValuesIn(kFloydRows), FigureName);
+
+// The counters at the first stop on line 27, when the heap is built.
+TEST(FloydFigures, CountersAfterTheBuildPhase) {
+    struct Case {
+        const char* name;
+        std::vector<Btn> presets;
+        const char* comparisons;
+        const char* exchanges;
+        const char* finalComparisons;
+        const char* finalExchanges;
+    } cases[] = {
+        {"ascending", kFromStart, "78", "23", "298", "114"},
+        {"descending (already a heap)", kDescending, "50", "0", "259", "87"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Sim s;
+        for (Btn b : c.presets) s.click(b);
+        std::string comparisons, exchanges;
+        long line23 = -1;
+        s.at(sim::AtAnnouncement{20, 1}, sim::Tick{27});
+        s.at(sim::AtWait{1}, sim::Do{[&] {
+                 comparisons = s.comparisons();
+                 exchanges = s.exchanges();
+                 line23 = s.timesAnnounced(23);
+                 EXPECT_EQ(s.selectedLine(), 27);
+                 s.tick(27, false);
+                 s.click(Btn::Continue);
+             }});
+        s.run(kFloyd);
+        EXPECT_EQ(comparisons, c.comparisons);
+        EXPECT_EQ(exchanges, c.exchanges);
+        EXPECT_EQ(line23, 13);
+        EXPECT_EQ(s.ctx().WaitsBegun, 1);
+        // Stopping changes nothing the run counts.
+        EXPECT_EQ(s.comparisons(), c.finalComparisons);
+        EXPECT_EQ(s.exchanges(), c.finalExchanges);
+        EXPECT_TRUE(s.sortedAndTidy());
+    }
+}
+
+// --- Quicksorts ------------------------------------------------------------
+
+struct QuickFigures {
+    long activations;
+    int deepest;
+    long draws;  // numbers drawn since program start, shuffles included, at the end of the run
+};
+
+std::function<void(sim::Sim&)> Quick(QuickFigures f) {
+    return [f](sim::Sim& s) {
+        const long activations = s.timesAnnounced(4);
+        if (f.activations > 0) {
+            EXPECT_EQ(activations, f.activations);
+        }
+        if (f.deepest > 0) {
+            EXPECT_EQ(DeepestNesting(s), f.deepest);
+        }
+        for (int l : {5, 6, 7, 19, 21, 23}) EXPECT_EQ(s.timesAnnounced(l), activations) << "line " << l;
+        EXPECT_EQ(s.timesAnnounced(20) + s.timesAnnounced(22), activations - 1);
+        for (int l : {24, 25, 26}) EXPECT_EQ(s.timesAnnounced(l), 1) << "line " << l;
+        const long passes = s.timesAnnounced(8);
+        EXPECT_EQ(s.timesAnnounced(13), passes);
+        EXPECT_EQ(s.timesAnnounced(18), passes);
+        // Lines 9 and 11 are announced only for scan steps that move an index.
+        EXPECT_EQ(s.timesAnnounced(9), s.timesAnnounced(10));
+        EXPECT_EQ(s.timesAnnounced(11), s.timesAnnounced(12));
+        const long scanSteps = s.timesAnnounced(10) + s.timesAnnounced(12);
+        // One read for the pivot, one per test of either scan (each scan ends
+        // on one read that does not step).
+        EXPECT_EQ(s.comparisons(), std::to_string(activations + scanSteps + 2 * passes));
+        // Without glides the sleeps are the routine's own.
+        if (s.exchanges() == "0") {
+            EXPECT_EQ(s.slept(), 1010 * activations + 100 * scanSteps);
+        }
+        EXPECT_EQ(s.ctx().RandSeed, SeedAfter(f.draws));
+    };
+}
+
+const std::vector<std::pair<std::string, std::string>> kQuickEnd{{"Глубина рекурсии", "0"}};
+
+const FigureCase kQuickRows[] = {
+    // Every pass meets at the pivot: line 14 once per activation, nothing moves.
+    {"Hoare_Ascending", kHoare, kFromStart, "123", "0", kQuickEnd, {{14, 15}},
+     [](sim::Sim& s) {
+         Quick({15, 4, 0})(s);
+         EXPECT_EQ(s.timesAnnounced(10) + s.timesAnnounced(12), 78);
+         EXPECT_EQ(s.slept(), 22950);
+     }},
+    {"Hoare_Descending", kHoare, kDescending, "125", "13", kQuickEnd, {}, Quick({15, 4, 0})},
+    {"Hoare_FirstShuffle", kHoare, kShuffled, "163", "24", kQuickEnd, {}, Quick({20, 6, 202})},
+    // The drawn slot stops both scans, so ascending input never moves a bar.
+    {"HoareRandom_FromStart", kHoareRandom, kFromStart, "195", "0", kQuickEnd, {}, Quick({18, 10, 18})},
+    {"HoareRandom_Descending", kHoareRandom, kDescending, "213", "13", kQuickEnd, {},
+     [](sim::Sim& s) { Quick({0, 0, s.timesAnnounced(4)})(s); }},
+    {"HoareRandom_FirstShuffle", kHoareRandom, kShuffled, "172", "30", kQuickEnd, {}, Quick({22, 8, 202 + 22})},
+};
+
+INSTANTIATE_TEST_SUITE_P(Quicksort, Figures, ::testing::ValuesIn(kQuickRows), FigureName);
+
+}  // namespace
+}  // namespace varno
