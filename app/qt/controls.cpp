@@ -108,7 +108,10 @@ QtToolkit::QtToolkit(QWidget* window, Sleeper sleeper) : window_(window), sleepe
         };
 }
 
-void QtToolkit::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtToolkit::processMessages() {
+    if (beforeMessages_) beforeMessages_();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 void QtToolkit::sleep(int ms) { sleeper_(ms); }
 void QtToolkit::closeWindow() { window_->close(); }
 

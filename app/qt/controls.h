@@ -25,6 +25,7 @@ public:
     void setLeft(int x) override;
     void setTop(int y) override;
     void setColour(Colour c) override;
+    QFrame* frame() const { return frame_; }
 
 private:
     QFrame* frame_;
@@ -94,10 +95,13 @@ public:
     void processMessages() override;
     void sleep(int ms) override;
     void closeWindow() override;
+    // Runs before every message processing, while the model is consistent.
+    void setBeforeMessages(std::function<void()> hook) { beforeMessages_ = std::move(hook); }
 
 private:
     QWidget* window_;
     Sleeper sleeper_;
+    std::function<void()> beforeMessages_;
 };
 
 }  // namespace varno

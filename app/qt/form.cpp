@@ -132,6 +132,9 @@ TForm1::TForm1(QtToolkit::Sleeper sleeper, QWidget* parent)
 
     Guarded([&] { FormCreate(*ctx_); });
     bindHandlers();
+    nameControls();
+    describeBars();
+    toolkit_.setBeforeMessages([this] { describeBars(); });
 
     timer2_ = new QTimer(this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
@@ -235,6 +238,38 @@ void TForm1::centreOnScreen() {
     const int x = std::max(avail.left(), avail.left() + (avail.width() - width()) / 2);
     const int y = std::max(avail.top(), avail.top() + (avail.height() - height()) / 2);
     move(x, y);
+}
+
+void TForm1::nameControls() {
+    // Controls without a caption of their own are named for screen readers
+    // after the label that stands beside them.
+    const std::pair<const char*, const char*> names[] = {
+        {"ComboBox1", "Выбор сортировки"}, {"ValueListEditor1", "Переменные"},
+        {"CheckListBox1", "Код процедуры"}, {"Panel1", "Массивы"},
+    };
+    for (const auto& [object, name] : names)
+        if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(object))) w->setAccessibleName(QString::fromUtf8(name));
+}
+
+void TForm1::describeBars() {
+    // A bar's accessible name says where it stands and what it holds, so a
+    // screen reader can follow a run. Only changed slots are renamed: this
+    // runs before every message processing.
+    static const char* const kRowNames[] = {"Сортируемый массив", "Дополнительный массив №1",
+                                            "Дополнительный массив №2"};
+    std::size_t slot = 0;
+    auto describe = [&](const Cell& c, const QString& place) {
+        auto& last = described_[slot++];
+        if (last.first == c.Bar && last.second == c.Value) return;
+        last = {c.Bar, c.Value};
+        const QString what = c.Value ? QStringLiteral("значение %1").arg(c.Value) : QStringLiteral("пусто");
+        static_cast<QtBar*>(c.Bar)->frame()->setAccessibleName(place + QStringLiteral(", ") + what);
+    };
+    const Context& ctx = *ctx_;
+    for (int r = 0; r < kRows; ++r)
+        for (int i = 0; i < kCols; ++i)
+            describe(ctx.Board[r][i], QString::fromUtf8(kRowNames[r]) + QStringLiteral(", позиция %1").arg(i));
+    describe(ctx.TempCell, QStringLiteral("Временная переменная"));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

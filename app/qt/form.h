@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,8 @@ private:
     void bindHandlers();
     void setFocusOrder();
     void centreOnScreen();
+    void nameControls();
+    void describeBars();
 
     QtToolkit toolkit_;
     std::array<std::unique_ptr<QtBar>, 81> bars_;
@@ -44,6 +47,8 @@ private:
     std::unique_ptr<QtChooser> chooser_;
     std::unique_ptr<Context> ctx_;
     QTimer* timer2_ = nullptr;
+    // What each slot's bar was last described as: the bar and its value.
+    std::array<std::pair<const BarControl*, int>, 79> described_{};
 };
 
 }  // namespace varno
