@@ -1,0 +1,110 @@
+// A few random interleavings of user actions through the real window: real
+// clicks on real buttons (disabled ones refuse them), ticks on listing lines,
+// choosing entries and closing, at random sleeps of random runs.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QTest>
+
+#include "algorithms/entries.h"
+#include "app/layout.h"
+#include "app/qt/appearance.h"
+#include "board/board.h"
+#include "harness.h"
+
+namespace varno::guitest {
+namespace {
+
+class Dice {
+public:
+    explicit Dice(unsigned seed) : s_(seed * 2654435761u + 12345u) {}
+    int below(int n) {
+        s_ = s_ * 1103515245u + 12345u;
+        return static_cast<int>((s_ >> 8) % static_cast<unsigned>(n));
+    }
+
+private:
+    unsigned s_;
+};
+
+class GuiInterleavings : public ShownForm {
+protected:
+    QPushButton* button(int n) { return find<QPushButton>(QStringLiteral("Button%1").arg(n)); }
+
+    void act(Dice& d) {
+        const int r = d.below(100);
+        if (r < 60) {
+            QTest::mouseClick(button(1 + d.below(8)), Qt::LeftButton);
+        } else if (r < 85) {
+            auto* list = find<QListWidget>("CheckListBox1");
+            if (list->count() == 0) return;
+            const int line = d.below(list->count());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CheckBoxCentre(*list, line));
+        } else if (r < 95) {
+            find<QComboBox>("ComboBox1")->setCurrentIndex(d.below(kEntryCount));
+        } else {
+            form->close();
+        }
+    }
+
+    // Every bar at its slot's place with its own height, coloured as its
+    // highlight says; row 0 ascending and the rest empty.
+    std::string problems() {
+        std::string out;
+        const int bottoms[] = {233, 465, 697};
+        auto check = [&](const Cell& c, int left, int bottom) {
+            const QFrame* f = static_cast<QtBar*>(c.Bar)->frame();
+            const int h = c.Value ? 8 * c.Value + 1 : layout::kEmptyHeight;
+            if (f->x() != left || f->y() + f->height() != bottom || f->height() != h) out += "bar off its slot; ";
+            const Colour want = c.Glow > 0 ? Colour::Yellow : RestColour(c);
+            if (f->palette().color(QPalette::Window) != BarColour(want)) out += "bar colour; ";
+        };
+        for (int r = 0; r < 3; ++r)
+            for (int i = 0; i < 26; ++i) {
+                const Cell& c = ctx().Board[r][i];
+                if (c.Value != (r == 0 ? i + 1 : 0)) out += "value out of order; ";
+                check(c, 12 + 22 * i, bottoms[r]);
+            }
+        check(ctx().TempCell, 613, 489);
+        if (ctx().TempCell.Value != 0) out += "temporary slot not empty; ";
+        if (ctx().WaitDepth != 0) out += "still waiting; ";
+        return out;
+    }
+};
+
+TEST_F(GuiInterleavings, RandomClicksLeaveTheWindowConsistent) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        SetUp();
+        Dice d(seed);
+        for (int run = 0; run < 2 && form->isVisible(); ++run) {
+            for (int n = d.below(3); n > 0; --n) {
+                const int b = 1 + d.below(8);
+                if (b != 4) QTest::mouseClick(button(b), Qt::LeftButton);
+            }
+            find<QComboBox>("ComboBox1")->setCurrentIndex(1 + d.below(kEntryCount - 1));
+            std::vector<int> moments;
+            for (int n = d.below(8); n > 0; --n) moments.push_back(1 + d.below(3000));
+            const int giveUp = 1 + d.below(4000);
+            clock.calls = 0;
+            // Posted, so each action arrives with the next message processing
+            // as a real one would, never inside the program's own sleep.
+            clock.hook = [&](int call) {
+                for (int m : moments)
+                    if (m == call) QTimer::singleShot(0, form.get(), [&] { act(d); });
+                if (call == giveUp)
+                    QTimer::singleShot(0, form.get(), [&] { QTest::mouseClick(button(5), Qt::LeftButton); });
+            };
+            QTest::mouseClick(button(4), Qt::LeftButton);
+            clock.hook = nullptr;
+            EXPECT_EQ(problems(), "") << "seed " << seed << " run " << run;
+            for (int n : {1, 2, 3, 4}) EXPECT_TRUE(button(n)->isEnabled()) << n;
+            EXPECT_FALSE(button(5)->isEnabled());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varno::guitest
