@@ -100,6 +100,11 @@ std::string Interleave(std::uint64_t seed) {
             bad << "Start or a preset left disabled; ";
         if (s.enabled(Btn::Finish)) bad << "Finish left enabled; ";
         if (finished && (s.comparisons() != "???" && s.comparisons() != "0")) bad << "counters after Finish: " << s.comparisons() << "; ";
+        auto decimal = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
+        if (!finished && !(decimal(s.comparisons()) && decimal(s.exchanges())))
+            bad << "counters " << s.comparisons() << "/" << s.exchanges() << " after an unfinished run; ";
+        // Next and Continue are only ever switched together.
+        if (s.enabled(Btn::Next) != s.enabled(Btn::Continue)) bad << "Next and Continue disagree; ";
         if (!bad.str().empty()) {
             bad << "(seed " << seed << ", run " << run << ", entry " << entry << ")";
             return bad.str();
@@ -111,9 +116,10 @@ std::string Interleave(std::uint64_t seed) {
 }
 
 TEST(Interleavings, EveryRunEndsConsistentWhateverTheUserDoes) {
-    long count = 2000;
+    long count = 20000;
     std::uint64_t first = 1;
     if (const char* n = std::getenv("VARNO_INTERLEAVINGS")) count = std::atol(n);
+    if (const char* f = std::getenv("VARNO_FIRST_SEED")) first = std::strtoull(f, nullptr, 10);
     if (const char* seed = std::getenv("VARNO_SEED")) first = std::strtoull(seed, nullptr, 10), count = 1;
     for (long k = 0; k < count; ++k) {
         const std::string problem = Interleave(first + static_cast<std::uint64_t>(k));

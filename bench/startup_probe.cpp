@@ -1,0 +1,19 @@
+// The program's start-up as a whole process: everything main() does up to
+// the first painted window, then it exits. Timed from outside by figures.sh.
+#include <QApplication>
+#include <QWindow>
+
+#include "app/layout.h"
+#include "app/qt/appearance.h"
+#include "app/qt/form.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data()));
+    varno::ApplyAppearance();
+    varno::TForm1 form;
+    form.show();
+    while (!(form.windowHandle() && form.windowHandle()->isExposed())) QApplication::processEvents();
+    QApplication::processEvents();
+    return 0;
+}

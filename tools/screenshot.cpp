@@ -1,0 +1,50 @@
+// Takes a screenshot of the window in the middle of a run, on whatever
+// display it is started on (a virtual one in scripts/screenshot.sh):
+// screenshot <file.png>. The run's sleeps are skipped, so the moment is
+// reached at once.
+#include <cstdio>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/commands.h"
+#include "app/qt/appearance.h"
+#include "app/qt/form.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: screenshot <file.png>\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Varno");
+    varno::ApplyAppearance();
+
+    bool saved = false;
+    int calls = 0;
+    varno::TForm1* window = nullptr;
+    varno::TForm1 form([&](int ms) {
+        // Linear selection into the auxiliary row, a third of the way in,
+        // while a probe is lit: bars in two rows, highlights, listing, watch.
+        if (++calls < 900 || ms != 200 || saved) return;
+        QApplication::processEvents();
+        const QRect r = window->frameGeometry();
+        const QPixmap shot = window->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+        saved = shot.save(QString::fromLocal8Bit(argv[1]), "PNG");
+        varno::Button5Click(window->context());
+    });
+    window = &form;
+    form.show();
+    for (int n = 0; n < 50; ++n) QApplication::processEvents();
+    varno::Button1Click(form.context());
+    form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(15);
+    varno::Button4Click(form.context());
+    if (!saved) {
+        std::fprintf(stderr, "screenshot: could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
