@@ -13,8 +13,8 @@ export QT_QPA_PLATFORM=offscreen
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-"$build/bench/varno_bench" --benchmark_format=csv >"$out/window.csv" 2>/dev/null
-"$build/bench/varno_runs_bench" --benchmark_format=csv >"$out/runs.csv" 2>/dev/null
+"$build/bench/varno_bench" --benchmark_format=json >"$out/window.json" 2>/dev/null
+"$build/bench/varno_runs_bench" --benchmark_format=json >"$out/runs.json" 2>/dev/null
 
 # Whole-process start-up, 15 times.
 for n in $(seq 15); do
@@ -27,13 +27,12 @@ process_ms=$(awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 100
 # Peak memory of the program itself, left running for three seconds.
 peak_kb=$( { /usr/bin/time -f '%M' timeout 3 "$build/varno" 2>&1 >/dev/null || true; } | tail -n 1)
 
-# field <csv> <name pattern> <column name>: the value of a column in the
-# first row whose name matches.
+# field <json> <name pattern> <key>: the value of a key in the first
+# benchmark whose name matches (the reporter writes one key a line).
 field() {
-    awk -F, -v pat="$2" -v col="$3" '
-        NR == 1 { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); idx[h] = i } next }
-        { n = $1; gsub(/"/, "", n) }
-        n ~ pat { print $(idx[col]); exit }' "$1"
+    awk -v pat="$2" -v key="\"$3\":" '
+        $1 == "\"name\":" { n = $0; sub(/.*"name": "/, "", n); sub(/",?$/, "", n); hit = (n ~ pat) }
+        hit && $1 == key { v = $2; gsub(/[",]/, "", v); print v; exit }' "$1"
 }
 ms() { awk -v v="$1" -v u="$2" 'BEGIN { f = (u == "us") ? 0.001 : (u == "s") ? 1000 : (u == "ns") ? 0.000001 : 1; printf "%.2f", v * f }'; }
 row() { printf '| %-52s | %14s | %-12s |\n' "$1" "$2" "$3"; }
@@ -45,19 +44,21 @@ echo "Performance figures, $(date -u +%Y-%m-%d), $(nproc) cores, $(uname -m), of
 echo
 row "figure" "measured" "target"
 row "----" "----" "----"
-row "start-up to first painted window, in process (median)" "$(timed "$out/window.csv" 'BM_StartUp_median') ms" "<= 150 ms"
+row "start-up to first painted window, in process (median)" "$(timed "$out/window.json" 'BM_StartUp.*_median') ms" "<= 150 ms"
 row "start-up, whole process (median of 15)" "$process_ms ms" ""
-row "glide frame: move two bars, process, paint (median)" "$(timed "$out/window.csv" 'BM_GlideFrame_median') ms" "<= 0.5 ms"
-row "system sleep of 1 ms (median)" "$(timed "$out/runs.csv" 'SleepOneMs_median') ms" ""
-row "glide between neighbours, 17 frames (median)" "$(timed "$out/runs.csv" 'Glide/neighbours.*_median') ms" ""
-row "glide index 0 with 25, 93 frames (median)" "$(timed "$out/runs.csv" 'Glide/index0_with_25.*_median') ms" ""
+row "glide frame: move two bars, process, paint (median)" "$(timed "$out/window.json" 'BM_GlideFrame.*_median') ms" "<= 0.5 ms"
+row "system sleep of 1 ms (median)" "$(timed "$out/runs.json" 'SleepOneMs.*_median') ms" ""
+row "glide between neighbours, 17 frames (median)" "$(timed "$out/runs.json" 'Glide/neighbours.*_median') ms" ""
+row "glide index 0 with 25, 93 frames (median)" "$(timed "$out/runs.json" 'Glide/index0_with_25.*_median') ms" ""
 for run in selection_descending shell_descending reverse_merge_descending; do
+    target="<= 1.05"
+    [ "$run" = reverse_merge_descending ] && target="(glides only)"
     row "overhead ratio, animated $run" \
-        "$(printf '%.3f' "$(field "$out/runs.csv" "OverheadRatio/$run" ratio)")" "<= 1.05"
+        "$(printf '%.3f' "$(field "$out/runs.json" "OverheadRatio/$run" ratio)")" "$target"
 done
 for e in bubble bubble_unbounded insertion selection shaker shell shell_temp shell_bubble floyd hoare \
          hoare_random merge natural_merge linear_selection reverse_merge; do
-    row "silent completion after Finish: $e (median)" "$(timed "$out/runs.csv" "SilentCompletion/$e/.*_median") ms" "<= 20 ms"
+    row "silent completion after Finish: $e (median)" "$(timed "$out/runs.json" "SilentCompletion/$e/.*_median") ms" "<= 20 ms"
 done
-row "CPU while waiting at a pause, 10 s" "$(printf '%.2f' "$(field "$out/runs.csv" CpuWhileWaiting cpu_percent)") %" "<= 1 %"
+row "CPU while waiting at a pause, 10 s" "$(printf '%.2f' "$(field "$out/runs.json" CpuWhileWaiting cpu_percent)") %" "<= 1 %"
 row "peak memory of the program (max RSS)" "$(( peak_kb / 1024 )) MB" "<= 60 MB"

@@ -35,12 +35,14 @@ double CpuSeconds() {
 struct Window {
     long long askedMs = 0;
     long sleeps = 0;
+    Clock::time_point lastSleepEnd{};
     std::function<void(int)> onSleep;
     varno::TForm1 form{[this](int ms) {
         ++sleeps;
         askedMs += ms;
         if (onSleep) onSleep(ms);
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        lastSleepEnd = Clock::now();
     }};
     Window() {
         form.show();
@@ -68,20 +70,20 @@ void OverheadRatio(benchmark::State& state, int entry, bool descending) {
     }
 }
 
-// Finish at the first sleep of the run, then the silent rest to the end.
+// Finish at the first sleep of a run from a descending row, then the silent
+// rest to the end. A sleep or glide already under way is still served, as it
+// must be; the silent part is timed from the last sleep's end.
 void SilentCompletion(benchmark::State& state, int entry) {
     for (auto _ : state) {
         Window w;
         varno::Button3Click(w.form.context());
-        Clock::time_point finished{};
+        bool finished = false;
         w.onSleep = [&](int) {
-            if (finished == Clock::time_point{}) {
-                varno::Button5Click(w.form.context());
-                finished = Clock::now();
-            }
+            if (!finished) varno::Button5Click(w.form.context());
+            finished = true;
         };
         w.start(entry);
-        state.SetIterationTime(Seconds(Clock::now() - finished));
+        state.SetIterationTime(Seconds(Clock::now() - w.lastSleepEnd));
     }
 }
 

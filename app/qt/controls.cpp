@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,6 +24,14 @@ void Paint(QFrame* frame, Colour c) {
     frame->setPalette(pal);
 }
 }  // namespace
+
+void BarFrame::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+    }
+    QFrame::paintEvent(event);
+}
 
 QtBar::QtBar(QFrame* frame, Colour colour) : frame_(frame), colour_(colour) { Paint(frame_, colour_); }
 

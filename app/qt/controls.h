@@ -4,10 +4,11 @@
 
 #include <functional>
 
+#include <QFrame>
+
 #include "toolkit/toolkit.h"
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -15,6 +16,18 @@ class QTableWidget;
 class QWidget;
 
 namespace varno {
+
+// A bar's panel. It fills its own face instead of letting Qt auto-fill it:
+// auto-filled children count as opaque, and Qt then rebuilds the union of
+// all 79 bar rectangles whenever one moves, which made every jump of a
+// bar cost several times its painting.
+class BarFrame final : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 class QtBar final : public BarControl {
 public:

@@ -179,11 +179,10 @@ void TForm1::buildControls() {
     // under it.
     for (int n = 2; n <= 80; ++n) {
         const layout::BarPlace place = layout::BarAt(n);
-        auto* frame = new QFrame(barArea);
+        auto* frame = new BarFrame(barArea);
         frame->setObjectName(QStringLiteral("Panel%1").arg(n));
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setLineWidth(1);
-        frame->setAutoFillBackground(true);
         frame->setGeometry(place.left, place.top, layout::kBarWidth, place.height);
         bars_[static_cast<std::size_t>(n)] = std::make_unique<QtBar>(frame, place.colour);
     }
