@@ -35,7 +35,7 @@ field() {
         hit && $1 == key { v = $2; gsub(/[",]/, "", v); print v; exit }' "$1"
 }
 ms() { awk -v v="$1" -v u="$2" 'BEGIN { f = (u == "us") ? 0.001 : (u == "s") ? 1000 : (u == "ns") ? 0.000001 : 1; printf "%.2f", v * f }'; }
-row() { printf '| %-52s | %14s | %-12s |\n' "$1" "$2" "$3"; }
+row() { printf '| %-60s | %14s | %-13s |\n' "$1" "$2" "$3"; }
 timed() {  # csv, pattern: median time in ms
     ms "$(field "$1" "$2" real_time)" "$(field "$1" "$2" time_unit)"
 }
@@ -58,7 +58,8 @@ for run in selection_descending shell_descending reverse_merge_descending; do
 done
 for e in bubble bubble_unbounded insertion selection shaker shell shell_temp shell_bubble floyd hoare \
          hoare_random merge natural_merge linear_selection reverse_merge; do
-    row "silent completion after Finish: $e (median)" "$(timed "$out/runs.json" "SilentCompletion/$e/.*_median") ms" "<= 20 ms"
+    case $e in selection | floyd | hoare | hoare_random) target="<= 20 ms" ;; *) target="" ;; esac
+    row "silent completion after Finish: $e (median)" "$(timed "$out/runs.json" "SilentCompletion/$e/.*_median") ms" "$target"
 done
 row "CPU while waiting at a pause, 10 s" "$(printf '%.2f' "$(field "$out/runs.json" CpuWhileWaiting cpu_percent)") %" "<= 1 %"
 row "peak memory of the program (max RSS)" "$(( peak_kb / 1024 )) MB" "<= 60 MB"
