@@ -9,21 +9,11 @@
 namespace varno {
 
 void RunShell(Context& ctx) {
-    ClearTrace(ctx);
-    ShowVar(ctx, "a", ShellStepsWatchText());
-    ShowVar(ctx, "I", "0");
-    ShowVar(ctx, "J", "0");
-    ShowVar(ctx, "K", "0");
-    ShowVar(ctx, "shag", "0");
-    AddCodeLine(ctx, "procedure ShSort;", false);
-    AddCodeLine(ctx, ShellStepsDeclaration(), false);
-    AddCodeLine(ctx, "var i,j,k,shag:integer;", false);
-    AddListing(ctx,
-               {"begin", "  for k:=1 to 5 do begin", "    shag:=a[k];", "    for i:=shag to 25 do begin",
-                "      j:=i-shag;", "      while (M[j+shag]<M[j]) and (j>=0) do begin",
-                "        Swap(M[j+shag],M[j]);", "        j:=j-shag;", "      end;", "    end;", "  end;",
-                "end;"},
-               0);
+    ShowShellTrace(ctx,
+                   {"begin", "  for k:=1 to 5 do begin", "    shag:=a[k];", "    for i:=shag to 25 do begin",
+                    "      j:=i-shag;", "      while (M[j+shag]<M[j]) and (j>=0) do begin",
+                    "        Swap(M[j+shag],M[j]);", "        j:=j-shag;", "      end;", "    end;", "  end;",
+                    "end;"});
     ResetRun(ctx);
     AtLine(ctx, 3);
     for (int k = 1; k <= 5; ++k) {

@@ -1,5 +1,8 @@
 #include "algorithms/shell_steps.h"
 
+#include "algorithms/common.h"
+#include "tracer/tracer.h"
+
 namespace varno {
 namespace {
 
@@ -21,5 +24,18 @@ std::string Joined(const char* open, const char* separator, const char* close) {
 std::string ShellStepsDeclaration() { return Joined("const a:array[1..5]of integer = (", ",", ");"); }
 
 std::string ShellStepsWatchText() { return Joined("(", ", ", ")"); }
+
+void ShowShellTrace(Context& ctx, std::initializer_list<const char*> body) {
+    ClearTrace(ctx);
+    ShowVar(ctx, "a", ShellStepsWatchText());
+    ShowVar(ctx, "I", "0");
+    ShowVar(ctx, "J", "0");
+    ShowVar(ctx, "K", "0");
+    ShowVar(ctx, "shag", "0");
+    AddCodeLine(ctx, "procedure ShSort;", false);
+    AddCodeLine(ctx, ShellStepsDeclaration(), false);
+    AddCodeLine(ctx, "var i,j,k,shag:integer;", false);
+    AddListing(ctx, body, 0);
+}
 
 }  // namespace varno

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
+
+#include "board/context.h"
 
 namespace varno {
 
@@ -14,5 +17,9 @@ std::string ShellStepsDeclaration();
 
 // The watch text of "a", "(17, 9, 5, 3, 1)".
 std::string ShellStepsWatchText();
+
+// What both routines show before their run: the watch rows a, I, J, K and
+// shag, the three declaration lines, then the executable `body` lines.
+void ShowShellTrace(Context& ctx, std::initializer_list<const char*> body);
 
 }  // namespace varno
