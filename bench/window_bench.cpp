@@ -9,20 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/qt/appearance.h"
+#include "paint_counter.h"
 #include "app/qt/form.h"
 
 namespace {
 
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using varno::guitest::PaintCounter;
 
 QWidget* BarArea(varno::TForm1& form) { return form.findChild<QWidget*>(QStringLiteral("Panel1")); }
 

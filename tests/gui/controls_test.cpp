@@ -11,21 +11,11 @@
 #include "app/qt/appearance.h"
 #include "board/board.h"
 #include "harness.h"
+#include "paint_counter.h"
 #include "tracer/tracer.h"
 
 namespace varno::guitest {
 namespace {
-
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 QRgb Rgb(Colour c) { return BarColour(c).rgb(); }
 
