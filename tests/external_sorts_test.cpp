@@ -688,7 +688,7 @@ TEST(NaturalMerge, BreakpointsOn22And24StopOnBothPaths) {
         Preset(s, c.presets);
         s.at(AtCall{s.messageCalls() + 1}, sim::Tick{c.line});
         long afterPop = 0, beforeTest = 0, wrong = 0;
-        std::function<void()> stop = [&] {
+        s.atEveryWait([&] {
             const auto& log = s.announced();
             const int previous = log.size() >= 2 ? log[log.size() - 2] : -1;
             const int i = std::stoi(s.watch("i").value_or("-1"));
@@ -700,10 +700,9 @@ TEST(NaturalMerge, BreakpointsOn22And24StopOnBothPaths) {
             } else {
                 ++wrong;
             }
-            s.at(AtWait{1}, Do{stop});
             s.click(Btn::Continue);
-        };
-        s.at(AtWait{1}, Do{stop});
+            return true;
+        });
         s.run(kNaturalMerge);
 
         EXPECT_EQ(wrong, 0);

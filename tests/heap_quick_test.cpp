@@ -46,12 +46,13 @@ std::vector<int> NestingAtEachReturn(const std::vector<int>& log) {
     return out;
 }
 
-// Clicks Continue at each of the next `waits` stops, after `look`.
-void ContinueAtEveryStop(Sim& s, long waits, std::function<void()> look) {
-    for (long n = 1; n <= waits; ++n) s.at(sim::AtWait{n}, sim::Do{[&s, look] {
-                                                 look();
-                                                 s.click(Btn::Continue);
-                                             }});
+// Clicks Continue at every stop from now on, after `look`.
+void ContinueAtEveryStop(Sim& s, std::function<void()> look) {
+    s.atEveryWait([&s, look] {
+        look();
+        s.click(Btn::Continue);
+        return true;
+    });
 }
 
 TEST(HeapQuick, ListingsAndWatchRows) {
@@ -114,7 +115,7 @@ TEST(Quicksort, ABreakpointOnTheLastLineStopsAtTheEndOfEveryActivation) {
         for (Btn b : c.presets) s.click(b);
         s.at(sim::AtAnnouncement{24, 1}, sim::Tick{23});
         std::vector<int> stopLines, shownDepths;
-        ContinueAtEveryStop(s, c.activations + 5, [&] {
+        ContinueAtEveryStop(s, [&] {
             stopLines.push_back(s.selectedLine());
             shownDepths.push_back(std::stoi(s.watch(kDepth).value_or("-1")));
         });
@@ -139,7 +140,7 @@ TEST(Floyd, LightsOnSlotMinusOneOrTheFinishedPartAreHarmless) {
     std::vector<Stop> stops;
     s.at(sim::AtAnnouncement{20, 1}, sim::Tick{8});
     s.at(sim::AtAnnouncement{20, 1}, sim::Tick{10});
-    ContinueAtEveryStop(s, 200, [&] {
+    ContinueAtEveryStop(s, [&] {
         stops.push_back({s.selectedLine(), std::stol(s.watch("R").value_or("0")), Lit(s), s.boardProblems()});
     });
     s.run(kFloyd);

@@ -24,14 +24,6 @@ constexpr int kBubbleUnbounded = 2;
 constexpr int kInsertion = 3;
 constexpr int kShaker = 5;
 
-// Calls `what` inside every tracer stop from now on, for as long as it
-// returns true.
-void AtEveryStop(Sim& s, std::function<bool()> what) {
-    s.at(sim::AtWait{1}, sim::Do{[&s, what] {
-             if (what()) AtEveryStop(s, what);
-         }});
-}
-
 // At the first message processing of the next run, when its listing exists.
 sim::AtCall OnceTheListingExists(Sim& s) { return sim::AtCall{s.messageCalls() + 1}; }
 
@@ -52,7 +44,7 @@ TEST(NeighbourSorts, ShakerWayDownKeepsAnExchangedPairLitOverItsLastLines) {
         s.click(preset);
         s.at(OnceTheListingExists(s), sim::Click{Btn::Pause});
         std::map<int, long> stops;
-        AtEveryStop(s, [&] {
+        s.atEveryWait([&] {
             const int line = s.selectedLine();
             if (auto want = lit.find(line); want != lit.end()) {
                 ++stops[line];
@@ -83,7 +75,7 @@ void StepTheRunToItsEnd(Sim& s) {
     s.click(Btn::Descending);
     s.at(sim::AtAnnouncement{3, 1}, sim::Click{Btn::Pause});
     auto stepping = std::make_shared<bool>(true);
-    AtEveryStop(s, [&s, stepping] {
+    s.atEveryWait([&s, stepping] {
         if (*stepping) s.click(Btn::Next);
         return *stepping;
     });
@@ -183,7 +175,7 @@ TEST(NeighbourSorts, BreakpointsStopOnlyWhereTheLineIsAnnouncedAfterTheTick) {
         s.click(Btn::Descending);
         s.at(OnceTheListingExists(s), sim::Tick{c.line});
         std::vector<int> stoppedAt;
-        AtEveryStop(s, [&] {
+        s.atEveryWait([&] {
             stoppedAt.push_back(s.selectedLine());
             s.click(Btn::Continue);
             return true;

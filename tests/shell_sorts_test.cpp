@@ -38,15 +38,14 @@ struct Stop {
 // recording what each stop shows.
 std::vector<Stop> StopsAt(Sim& s, int entry, int line) {
     std::vector<Stop> stops;
-    std::function<void()> onStop = [&] {
+    s.atEveryWait([&] {
         const bool bubble = entry == kShellBubble;
         stops.push_back({s.selectedLine(), WatchInt(s, "K"), WatchInt(s, "I"), WatchInt(s, "J"),
                          bubble ? WatchInt(s, "N") : 0, std::stoi(s.comparisons()), std::stoi(s.exchanges())});
-        s.at(AtWait{1}, Do{onStop});
         s.click(Btn::Continue);
-    };
+        return true;
+    });
     s.at(AtAnnouncement{3, 1}, Tick{line});
-    s.at(AtWait{1}, Do{onStop});
     s.run(entry);
     return stops;
 }

@@ -100,11 +100,10 @@ TEST(Stepping, ALineAnnouncedTwiceInARowStopsTwiceInStepMode) {
     Context& c = s.ctx();
     SmallListing(c);
     c.Paused = true;
-    std::function<void()> next = [&] {
+    s.atEveryWait([&] {
         s.click(Btn::Next);
-        if (c.WaitsBegun < 3) s.at(AtWait{1}, Do{next});
-    };
-    s.at(AtWait{1}, Do{next});
+        return c.WaitsBegun < 3;
+    });
     AtLine(c, 2);
     AtLine(c, 2);
     AtLine(c, 3);
@@ -183,13 +182,12 @@ TEST(Stepping, PauseStopsAtTheNextAnnouncedLine) {
 TEST(Stepping, NextStopsAtEveryAnnouncedLineAndLeavesPausedSet) {
     Sim s;
     std::vector<int> stops;
-    std::function<void()> next = [&] {
+    s.atEveryWait([&] {
         stops.push_back(s.selectedLine());
         s.click(Btn::Next);
-        s.at(AtWait{1}, Do{next});
-    };
+        return true;
+    });
     s.at(AtAnnouncement{4, 1}, Click{Btn::Pause});
-    s.at(AtWait{1}, Do{next});
     s.run(kSelection);
     const std::vector<int>& lines = s.announced();
     // Pause came inside the first glow after line 6; from line 7 on every line stopped.
@@ -214,12 +212,11 @@ TEST(Stepping, ContinueRunsToTheNextTickedLine) {
     s.click(Btn::Descending);
     s.at(AtAnnouncement{4, 1}, Tick{11});
     std::vector<int> stops;
-    std::function<void()> cont = [&] {
+    s.atEveryWait([&] {
         stops.push_back(s.selectedLine());
         s.click(Btn::Continue);
-        s.at(AtWait{1}, Do{cont});
-    };
-    s.at(AtWait{1}, Do{cont});
+        return true;
+    });
     s.run(kSelection);
     EXPECT_EQ(stops, std::vector<int>(25, 11));
     EXPECT_FALSE(s.ctx().Paused);

@@ -135,6 +135,12 @@ void Sim::run(int entry) {
 
 void Sim::at(Trigger when, Action what) { pending_.push_back({when, std::move(what), ctx_->WaitsBegun}); }
 
+void Sim::atEveryWait(std::function<bool()> what) {
+    at(AtWait{1}, Do{[this, what] {
+           if (what()) atEveryWait(what);
+       }});
+}
+
 std::vector<int> Sim::row(int r) {
     std::vector<int> out;
     for (int i = 0; i < kCols; ++i) out.push_back(ctx_->Board[r][i].Value);

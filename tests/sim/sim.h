@@ -137,6 +137,9 @@ public:
     void run(int entry);
 
     void at(Trigger when, Action what);
+    // Calls `what` inside every tracer wait from now on, for as long as it
+    // returns true.
+    void atEveryWait(std::function<bool()> what);
     std::size_t pendingActions() const { return pending_.size(); }
     void dropPending() { pending_.clear(); }
 
