@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -244,24 +245,61 @@ INSTANTIATE_TEST_SUITE_P(External, Passes, ::testing::ValuesIn(kPassCases), Pass
 // ---------------------------------------------------------------------------
 // How the values are dealt out
 
-// Runs of a values from row 0 alternately to row 1 and row 2, a = 1, 2, 4, ...
-TEST(Merge, DealsRunsOfDoublingLengthAlternately) {
-    for (const auto& presets : {kFromStart, kDescending, kShuffled}) {
-        Sim s;
-        Preset(s, presets);
-        MoveWatch w(s);
-        s.run(kMerge);
-        ASSERT_EQ(w.faults(), "");
-        ASSERT_EQ(w->dealt1.size(), w.passes());
-        std::size_t a = 1;
-        for (std::size_t p = 0; p < w.passes(); ++p, a *= 2) {
-            std::vector<int> one, two;
-            for (std::size_t i = 0; i < 26; ++i) ((i / a) % 2 == 0 ? one : two).push_back(w->before[p][i]);
-            EXPECT_EQ(Values(w->dealt1[p]), one) << "a = " << a;
-            EXPECT_EQ(Values(w->dealt2[p]), two) << "a = " << a;
+// How each entry splits row 0 between row 1 and row 2 in pass `pass`,
+// checked on every pass of every input.
+TEST(External, DealsEachPassAsItsMethodSays) {
+    using Rows = std::pair<std::vector<int>, std::vector<int>>;
+    struct Case {
+        const char* name;
+        int entry;
+        std::function<Rows(const std::vector<int>& row, std::size_t pass)> split;
+    } cases[] = {
+        // Runs of a values alternately, a = 1, 2, 4, ... doubling per pass.
+        {"merge", kMerge,
+         [](const std::vector<int>& row, std::size_t pass) {
+             const std::size_t a = std::size_t{1} << pass;
+             Rows out;
+             for (std::size_t i = 0; i < 26; ++i) ((i / a) % 2 == 0 ? out.first : out.second).push_back(row[i]);
+             return out;
+         }},
+        // Each ascending run whole to one queue, the first to row 1.
+        {"natural merge", kNaturalMerge,
+         [](const std::vector<int>& row, std::size_t) {
+             Rows out;
+             bool toOne = true;
+             for (std::size_t i = 0; i < 26; ++i) {
+                 (toOne ? out.first : out.second).push_back(row[i]);
+                 if (i < 25 && row[i] > row[i + 1]) toOne = !toOne;
+             }
+             return out;
+         }},
+        // A value greater than its left neighbour to the queue (row 1), any
+        // other onto the stack (row 2); the first value always to row 1.
+        {"reverse merge", kReverseMerge,
+         [](const std::vector<int>& row, std::size_t) {
+             Rows out{{row[0]}, {}};
+             for (std::size_t i = 1; i < 26; ++i) (row[i - 1] < row[i] ? out.first : out.second).push_back(row[i]);
+             return out;
+         }},
+    };
+    for (const Case& c : cases)
+        for (const auto& presets : {kFromStart, kDescending, kShuffled}) {
+            SCOPED_TRACE(c.name);
+            Sim s;
+            Preset(s, presets);
+            MoveWatch w(s);
+            s.run(c.entry);
+            ASSERT_EQ(w.faults(), "");
+            ASSERT_EQ(w->dealt1.size(), w.passes());
+            if (c.entry == kMerge) {
+                EXPECT_LE(w.passes(), 5u) << "no pass with runs of 32";
+            }
+            for (std::size_t p = 0; p < w.passes(); ++p) {
+                const Rows want = c.split(w->before[p], p);
+                EXPECT_EQ(Values(w->dealt1[p]), want.first) << "pass " << p;
+                EXPECT_EQ(Values(w->dealt2[p]), want.second) << "pass " << p;
+            }
         }
-        EXPECT_LE(a, 32u) << "no pass with runs of 32";
-    }
 }
 
 TEST(Merge, AscendingInputAlternatesOddAndEvenValues) {
@@ -273,29 +311,6 @@ TEST(Merge, AscendingInputAlternatesOddAndEvenValues) {
     for (int v = 1; v <= 26; ++v) (v % 2 ? odd : even).push_back(v);
     EXPECT_EQ(Values(w->dealt1[0]), odd);
     EXPECT_EQ(Values(w->dealt2[0]), even);
-}
-
-// Each ascending run goes whole to one queue, the first to row 1.
-TEST(NaturalMerge, DealsTheRunsAlternatelyStartingWithRow1) {
-    for (const auto& presets : {kFromStart, kDescending, kShuffled}) {
-        Sim s;
-        Preset(s, presets);
-        MoveWatch w(s);
-        s.run(kNaturalMerge);
-        ASSERT_EQ(w.faults(), "");
-        ASSERT_EQ(w->dealt1.size(), w.passes());
-        for (std::size_t p = 0; p < w.passes(); ++p) {
-            const std::vector<int>& row = w->before[p];
-            std::vector<int> one, two;
-            bool toOne = true;
-            for (std::size_t i = 0; i < 26; ++i) {
-                (toOne ? one : two).push_back(row[i]);
-                if (i < 25 && row[i] > row[i + 1]) toOne = !toOne;
-            }
-            EXPECT_EQ(Values(w->dealt1[p]), one) << "pass " << p;
-            EXPECT_EQ(Values(w->dealt2[p]), two) << "pass " << p;
-        }
-    }
 }
 
 TEST(NaturalMerge, FirstPassOnDescendingInput) {
@@ -311,26 +326,6 @@ TEST(NaturalMerge, FirstPassOnDescendingInput) {
     std::vector<int> refilled = odd;
     refilled.insert(refilled.end(), even.begin(), even.end());
     EXPECT_EQ(w->merged[0], refilled);
-}
-
-// A value greater than its left neighbour goes to the queue (row 1), any other
-// onto the stack (row 2); the first value always to row 1.
-TEST(ReverseMerge, RisingStepsGoToRow1AndTheRestOntoTheStack) {
-    for (const auto& presets : {kFromStart, kDescending, kShuffled}) {
-        Sim s;
-        Preset(s, presets);
-        MoveWatch w(s);
-        s.run(kReverseMerge);
-        ASSERT_EQ(w.faults(), "");
-        ASSERT_EQ(w->dealt1.size(), w.passes());
-        for (std::size_t p = 0; p < w.passes(); ++p) {
-            const std::vector<int>& row = w->before[p];
-            std::vector<int> one{row[0]}, two;
-            for (std::size_t i = 1; i < 26; ++i) (row[i - 1] < row[i] ? one : two).push_back(row[i]);
-            EXPECT_EQ(Values(w->dealt1[p]), one) << "pass " << p;
-            EXPECT_EQ(Values(w->dealt2[p]), two) << "pass " << p;
-        }
-    }
 }
 
 TEST(ReverseMerge, DescendingInputComesBackOffTheStackThen26) {
