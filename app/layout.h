@@ -80,6 +80,4 @@ inline constexpr std::array<std::string_view, 11> kTabOrder{
     "ComboBox1", "Button1", "Button2", "Button3", "Button4", "Button5",
     "ValueListEditor1", "CheckListBox1", "Button6", "Button7", "Button8"};
 
-inline constexpr int kFadeIntervalMs = 50;
-
 }  // namespace varno::layout

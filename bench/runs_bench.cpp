@@ -4,6 +4,7 @@
 // run uses while it waits at a breakpoint.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QWidget>
 #include <QTimer>
 
 #include "app/commands.h"
@@ -31,48 +34,61 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A window whose sleeps are real but counted, with a hook on every sleep.
+// The real window on the real clock, its pauses counted, with a hook on
+// every pause of a routine's own.
 struct Window {
-    long long askedMs = 0;
+    using Wait = varno::QtToolkit::Wait;
+    varno::Micros askedMicros = 0;  // the routines' pauses plus one tick per glide frame
     long sleeps = 0;
-    Clock::time_point lastSleepEnd{};
+    long glideTicks = 0;
+    varno::Micros lastWaitEnd = 0;  // on the toolkit's clock
     std::function<void(int)> onSleep;
-    varno::TForm1 form{[this](int ms) {
-        ++sleeps;
-        askedMs += ms;
-        if (onSleep) onSleep(ms);
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        lastSleepEnd = Clock::now();
-    }};
+    std::function<void()> onGlideTick;  // after each frame has been processed
+    varno::TForm1 form;
     Window() {
+        form.toolkit().setWaitHook([this](Wait kind, varno::Micros from, varno::Micros to) {
+            if (kind == Wait::Pause) {
+                ++sleeps;
+                askedMicros += to - from;
+                if (onSleep) onSleep(static_cast<int>((to - from) / 1000));
+            } else {
+                ++glideTicks;
+                askedMicros += varno::kGlideTickMicros;
+                if (onGlideTick) onGlideTick();
+            }
+            lastWaitEnd = to;
+        });
         form.show();
         QApplication::processEvents();
     }
+    // Seconds since the end of the last pause, on the toolkit's clock.
+    double sinceLastWait() { return static_cast<double>(form.toolkit().now() - lastWaitEnd) * 1e-6; }
     void start(int entry) {
         form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(entry);
         varno::Button4Click(form.context());
     }
 };
 
-// Wall time of one animated run against the sleeps and frames it asked for.
+// Wall time of one animated run against the pauses and glide ticks it asked for.
 void OverheadRatio(benchmark::State& state, int entry, bool descending) {
     for (auto _ : state) {
         Window w;
         if (descending) varno::Button3Click(w.form.context());
-        w.askedMs = 0;
+        w.askedMicros = 0;
         const auto t0 = Clock::now();
         w.start(entry);
         const double wall = Seconds(Clock::now() - t0);
+        const double asked = static_cast<double>(w.askedMicros) * 1e-6;
         state.SetIterationTime(wall);
-        state.counters["asked_s"] = static_cast<double>(w.askedMs) / 1000.0;
+        state.counters["asked_s"] = asked;
         state.counters["wall_s"] = wall;
-        state.counters["ratio"] = wall / (static_cast<double>(w.askedMs) / 1000.0);
+        state.counters["ratio"] = wall / asked;
     }
 }
 
 // Finish at the first sleep of a run from a descending row, then the silent
 // rest to the end. A sleep or glide already under way is still served, as it
-// must be; the silent part is timed from the last sleep's end.
+// must be; the silent part is timed from the last pause's end.
 void SilentCompletion(benchmark::State& state, int entry) {
     for (auto _ : state) {
         Window w;
@@ -83,7 +99,7 @@ void SilentCompletion(benchmark::State& state, int entry) {
             finished = true;
         };
         w.start(entry);
-        state.SetIterationTime(Seconds(Clock::now() - w.lastSleepEnd));
+        state.SetIterationTime(w.sinceLastWait());
     }
 }
 
@@ -112,30 +128,102 @@ void CpuWhileWaiting(benchmark::State& state) {
     }
 }
 
-// One animated exchange in the real window with the real clock.
-void Glide(benchmark::State& state, int index1, int index2) {
-    Window w;
-    varno::Context& ctx = w.form.context();
+// Process CPU of the shown window with no run and nothing lit: it should
+// not wake up at all.
+void CpuWhileIdle(benchmark::State& state) {
+    const int seconds = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        Window w;
+        // Let the first fade tick settle the highlights every slot starts with.
+        QTimer::singleShot(200, &w.form, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         const auto t0 = Clock::now();
-        varno::ExchangeCells(ctx, 0, index1, 0, index2);
-        state.SetIterationTime(Seconds(Clock::now() - t0));
+        const double cpu0 = CpuSeconds();
+        QTimer::singleShot(seconds * 1000, &w.form, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        const double wall = Seconds(Clock::now() - t0);
+        state.SetIterationTime(wall);
+        state.counters["cpu_percent"] = 100.0 * (CpuSeconds() - cpu0) / wall;
     }
 }
 
-// How long the system's 1 ms sleep really lasts: a glide frame's floor.
-void SleepOneMs(benchmark::State& state) {
-    for (auto _ : state) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// Counts, frame by frame, how often each of the two gliding bars is painted.
+class FramePaints final : public QObject {
+public:
+    FramePaints(QWidget* p, QWidget* q) : bars_{p, q} {
+        for (QWidget* b : bars_) b->installEventFilter(this);
+    }
+    ~FramePaints() override {
+        for (QWidget* b : bars_) b->removeEventFilter(this);
+    }
+    // Called at the end of each frame: the frame's paints per bar.
+    void endFrame() {
+        for (int k = 0; k < 2; ++k) {
+            if (moved_[k]) {
+                minPaints = std::min(minPaints, paints_[k]);
+                maxPaints = std::max(maxPaints, paints_[k]);
+            }
+            paints_[k] = 0;
+            moved_[k] = false;
+        }
+    }
+    int minPaints = 1 << 30;
+    int maxPaints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        for (int k = 0; k < 2; ++k) {
+            if (watched != bars_[k]) continue;
+            if (event->type() == QEvent::Paint) ++paints_[k];
+            if (event->type() == QEvent::Move) moved_[k] = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* bars_[2];
+    int paints_[2] = {0, 0};
+    bool moved_[2] = {false, false};
+};
+
+// One animated exchange in the real window with the real clock, against the
+// ticks it must last, and how often each frame paints each of the two bars.
+void Glide(benchmark::State& state, int row1, int index1, int row2, int index2) {
+    Window w;
+    varno::Context& ctx = w.form.context();
+    double frames = 0;
+    int minPaints = 1 << 30, maxPaints = 0;
+    for (auto _ : state) {
+        auto* p = static_cast<varno::QtBar*>(varno::CellAt(ctx, row1, index1)->Bar)->frame();
+        auto* q = static_cast<varno::QtBar*>(varno::CellAt(ctx, row2, index2)->Bar)->frame();
+        FramePaints paints(p, q);
+        w.onGlideTick = [&] { paints.endFrame(); };
+        const long ticksBefore = w.glideTicks;
+        const auto t0 = Clock::now();
+        varno::ExchangeCells(ctx, row1, index1, row2, index2);
+        const double wall = Seconds(Clock::now() - t0);
+        w.onGlideTick = nullptr;
+        frames = static_cast<double>(w.glideTicks - ticksBefore);
+        minPaints = std::min(minPaints, paints.minPaints);
+        maxPaints = std::max(maxPaints, paints.maxPaints);
+        state.SetIterationTime(wall);
+        state.counters["wall_over_ticks"] = wall / (frames * static_cast<double>(varno::kGlideTickMicros) * 1e-6);
+    }
+    state.counters["frames"] = frames;
+    // Over every frame that moved a bar: the fewest and the most paints of it.
+    state.counters["min_paints_per_frame"] = minPaints;
+    state.counters["max_paints_per_frame"] = maxPaints;
 }
 
 }  // namespace
 
-BENCHMARK(SleepOneMs)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OverheadRatio, selection_descending, 4, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(OverheadRatio, shell_descending, 6, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(OverheadRatio, reverse_merge_descending, 16, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Glide, neighbours, 3, 4)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Glide, index0_with_25, 0, 25)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each glide goes back and forth, so every repetition starts from the same places.
+BENCHMARK_CAPTURE(Glide, neighbours, 0, 3, 0, 4)->Repetitions(20)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Glide, index0_with_25, 0, 0, 0, 25)->Repetitions(20)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Glide, straight_down, 0, 5, 1, 5)->Repetitions(20)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SilentCompletion, bubble, 1)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SilentCompletion, bubble_unbounded, 2)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SilentCompletion, insertion, 3)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -152,6 +240,7 @@ BENCHMARK_CAPTURE(SilentCompletion, natural_merge, 14)->Iterations(1)->Repetitio
 BENCHMARK_CAPTURE(SilentCompletion, linear_selection, 15)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SilentCompletion, reverse_merge, 16)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(CpuWhileWaiting)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(CpuWhileIdle)->Arg(60)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -28,7 +28,8 @@ bool PaintedAfter(const PaintCounter& counter, int before) {
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        auto form = std::make_unique<varno::TForm1>([](int) {});
+        varno::VirtualClock clock;
+        auto form = std::make_unique<varno::TForm1>(&clock);
         PaintCounter counter;
         BarArea(*form)->installEventFilter(&counter);
         form->show();
@@ -44,7 +45,8 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25);
 
 void BM_GlideFrame(benchmark::State& state) {
-    varno::TForm1 form([](int) {});
+    varno::VirtualClock clock;
+    varno::TForm1 form(&clock);
     PaintCounter counter;
     BarArea(form)->installEventFilter(&counter);
     form.show();

@@ -92,6 +92,16 @@ void Timer2Timer(Context& ctx) {
     });
 }
 
+Micros GlideTick(Micros start, int n) { return start + n * kGlideTickMicros; }
+
+bool AnyLit(const Context& ctx) {
+    if (ctx.TempCell.Glow != -1) return true;
+    for (const auto& row : ctx.Board)
+        for (const Cell& c : row)
+            if (c.Glow != -1) return true;
+    return false;
+}
+
 int GlideFrames(int dx) {
     const int n = std::abs(dx) / 6;
     const int f = (n + 1) + 50 / (n + 1);
@@ -115,13 +125,17 @@ void ExchangeCells(Context& ctx, int row1, int index1, int row2, int index2) {
     if (ctx.Animate) {
         const int frames = GlideFrames(xP - xQ);
         const int f = frames - 1;
+        // Frames are paced by a steady clock counted from the first one, so
+        // the time spent painting is absorbed and a glide lasts its ticks
+        // on any machine.
+        const Micros start = ctx.tk.now();
         for (int g = 0; g <= f; ++g) {
             p.setLeft(((f - g) * xP + g * xQ) / f);
             q.setLeft(((f - g) * xQ + g * xP) / f);
             p.setTop(((f - g) * bP + g * bQ) / f - p.height());
             q.setTop(((f - g) * bQ + g * bP) / f - q.height());
             ctx.tk.processMessages();
-            ctx.tk.sleep(1);
+            ctx.tk.awaitGlideTick(GlideTick(start, g + 1));
         }
     } else {
         p.setLeft(xQ);

@@ -21,6 +21,8 @@ void GlowCell(Context& ctx, int row, int index, int ticks);
 void DimCell(Context& ctx, int row, int index);
 void DimAll(Context& ctx);
 void Timer2Timer(Context& ctx);
+// Whether any slot still has a highlight for the fade tick to end.
+bool AnyLit(const Context& ctx);
 
 void ExchangeCells(Context& ctx, int row1, int index1, int row2, int index2);
 
@@ -30,5 +32,12 @@ void CountStep(LabelControl& label);
 
 // Frames of a glide over the given horizontal distance, F + 1.
 int GlideFrames(int dx);
+
+// A glide shows one frame per tick of a 64 Hz frame clock: slow enough to be
+// followed by eye, and the pace the bars were first drawn for.
+inline constexpr Micros kGlideTickMicros = 15'625;
+
+// The n-th tick after a glide that began at `start`.
+Micros GlideTick(Micros start, int n);
 
 }  // namespace varno

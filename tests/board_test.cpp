@@ -189,7 +189,10 @@ TEST(Exchange, FrameCountsFollowTheHorizontalDistance) {
     for (const Case& k : cases) {
         Sim s;
         ExchangeCells(s.ctx(), k.r1, k.i1, k.r2, k.i2);
-        EXPECT_EQ(s.slept(), k.frames) << k.r1 << "," << k.i1 << " " << k.r2 << "," << k.i2;
+        EXPECT_EQ(s.glideTicks(), k.frames) << k.r1 << "," << k.i1 << " " << k.r2 << "," << k.i2;
+        EXPECT_EQ(s.slept(), 0);
+        // One 64 Hz tick per frame: neighbours last 0.27 s, straight down 0.81 s.
+        EXPECT_EQ(s.now(), k.frames * kGlideTickMicros);
         EXPECT_EQ(s.messageCalls(), k.frames);
         EXPECT_EQ(s.boardProblems(), "");
     }

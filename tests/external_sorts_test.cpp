@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/board.h"
 #include "sim/sim.h"
 
 namespace varno {
@@ -32,8 +33,8 @@ constexpr int kLinearSelection = 15;
 constexpr int kReverseMerge = 16;
 
 // The rest of a glide that was under way when Finish came: at most 102 frames
-// of 1 ms. Anything beyond that is a pause the silent run should not make.
-constexpr long long kLongestGlideMs = 102;
+// of one 64 Hz tick each. Anything beyond that is a pause the silent run should not make.
+constexpr long long kLongestGlideMs = (102 * kGlideTickMicros + 999) / 1000;
 
 // Far more moves than any of these sorts needs (16 passes of 52 at most).
 constexpr std::size_t kRunawayMoves = 52 * 20;
@@ -387,7 +388,7 @@ TEST_P(FinishAtAMove, TheRunCompletesSilentlyWithTheAuxiliaryRowsEmpty) {
     w->onMove = [&](std::size_t n) {
         if (n != c.atMove) return;
         s.click(Btn::Finish);
-        finishedAt = s.now();
+        finishedAt = s.nowMs();
         announcedAtFinish = s.announced().size();
     };
     s.run(c.entry);
@@ -401,7 +402,7 @@ TEST_P(FinishAtAMove, TheRunCompletesSilentlyWithTheAuxiliaryRowsEmpty) {
     EXPECT_EQ(s.comparisons(), c.counters);
     EXPECT_EQ(s.exchanges(), c.counters);
     EXPECT_EQ(s.announced().size(), announcedAtFinish) << "no line announced after Finish";
-    EXPECT_LE(s.now() - finishedAt, kLongestGlideMs) << "only the glide under way finishes its frames";
+    EXPECT_LE(s.nowMs() - finishedAt, kLongestGlideMs) << "only the glide under way finishes its frames";
     EXPECT_FALSE(s.ctx().Animate);
     EXPECT_FALSE(s.enabled(Btn::Finish));
     EXPECT_TRUE(s.enabled(Btn::Start));

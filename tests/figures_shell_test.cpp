@@ -63,8 +63,8 @@ void TestsBelowZero(sim::Sim& s, int whileLine, long expected) {
 }
 
 // Own sleeps are 200 ms before every loop test (and in the temporary-slot
-// sort before every take-out); glides add 1 ms a frame. On ascending input
-// nothing moves in the chains, so the total is exact.
+// sort before every take-out); glides add one 64 Hz tick a frame. On
+// ascending input nothing moves in the chains, so the totals are exact.
 constexpr long long kOwnSleepShellAscending = 19000;
 constexpr long long kOwnSleepShellTempAscending = 38000;
 constexpr long long kOwnSleepShellBubble = 96400;
@@ -102,7 +102,8 @@ const FigureCase kRows[] = {
      [](sim::Sim& s) {
          StepTableListing(s, 17);
          TestsBelowZero(s, 9, 0);
-         EXPECT_EQ(s.slept(), kOwnSleepShellTempAscending + RoundTripFrames());
+         EXPECT_EQ(s.slept(), kOwnSleepShellTempAscending);
+         EXPECT_EQ(s.glideTicks(), RoundTripFrames());
      }},
     {"ShellTemp_Descending", kShellTemp, kDescending, "246", "130",
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}}, ShellTempLines(35),

@@ -74,7 +74,7 @@ std::string Interleave(std::uint64_t seed) {
         const int entry = 1 + d.below(kEntryCount - 1);
         if (RoutineFor(entry) == nullptr) continue;
         s.choose(entry);
-        const long long start = s.now();
+        const long long start = s.nowMs();
         for (int n = d.below(10); n > 0; --n) {
             sim::Trigger when = RandomMoment(d);
             if (auto* t = std::get_if<sim::AtTime>(&when)) t->ms += start;

@@ -230,7 +230,7 @@ TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
         s.click(Btn::Descending);
         s.at(AtAnnouncement{7, 1}, Click{Btn::Pause});
         Colour probe = Colour::Red;
-        s.at(AtWait{1}, Do{[&] { s.at(AtTime{s.now() + 10000}, Do{[&] {
+        s.at(AtWait{1}, Do{[&] { s.at(AtTime{s.nowMs() + 10000}, Do{[&] {
                                      probe = s.colourOf(0, 1);
                                      s.click(Btn::Continue);
                                  }}); }});
@@ -244,7 +244,7 @@ TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
         s.at(AtAnnouncement{4, 1}, Tick{8});
         Colour probe = Colour::Yellow, candidate = Colour::Red;
         bool once = false;
-        s.at(AtWait{1}, Do{[&] { s.at(AtTime{s.now() + 1000}, Do{[&] {
+        s.at(AtWait{1}, Do{[&] { s.at(AtTime{s.nowMs() + 1000}, Do{[&] {
                                      probe = s.colourOf(0, 1);
                                      candidate = s.colourOf(0, 0);
                                      once = true;
@@ -263,8 +263,8 @@ TEST(Stepping, FinishEndsAWaitWithinOneTurn) {
     s.click(Btn::Descending);
     s.at(AtAnnouncement{9, 2}, Click{Btn::Pause});
     long long clicked = -1;
-    s.at(AtWait{1}, Do{[&] { s.at(AtTime{s.now() + 250}, Do{[&] {
-                                 clicked = s.now();
+    s.at(AtWait{1}, Do{[&] { s.at(AtTime{s.nowMs() + 250}, Do{[&] {
+                                 clicked = s.nowMs();
                                  s.click(Btn::Finish);
                              }}); }});
     s.run(kSelection);
@@ -280,7 +280,7 @@ TEST(Stepping, FinishEndsAWaitWithinOneTurn) {
     EXPECT_FALSE(s.enabled(Btn::Finish));
     EXPECT_TRUE(s.ctx().Paused);
     // The wait noticed within one 100 ms turn; the silent rest never sleeps.
-    EXPECT_LE(s.now() - clicked, 100);
+    EXPECT_LE(s.nowMs() - clicked, 100);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "toolkit/virtual_clock.h"
+
 namespace varno {
 
 // The three colours a bar can show.
@@ -76,8 +78,15 @@ public:
     // Dispatches every pending window message (paints, input, timer ticks)
     // and runs their handlers nested, then returns.
     virtual void processMessages() = 0;
-    // Blocks for the given milliseconds without processing messages.
+    // The program's clock.
+    virtual Micros now() = 0;
+    // A routine's pause. Blocks for the given milliseconds; no input and no
+    // timer reach the program meanwhile (painting and screen readers are
+    // still served where the toolkit can do that).
     virtual void sleep(int ms) = 0;
+    // A glide frame's pause: blocks, as sleep does, until the clock reads
+    // `tick`, a tick of the glide's frame clock; at once if it already has.
+    virtual void awaitGlideTick(Micros tick) = 0;
     // Closes the main window (the program then ends in its message loop).
     virtual void closeWindow() = 0;
 };

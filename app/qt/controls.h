@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QElapsedTimer>
 #include <QFrame>
 
 #include "toolkit/toolkit.h"
@@ -13,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class QWidget;
 
 namespace varno {
@@ -100,21 +102,55 @@ private:
     QComboBox* combo_;
 };
 
+// The message loop and the clock of the real window. With the real clock a
+// pause blocks the program, not the window: paint and accessibility requests
+// are served at once, while input and the fade tick wait for the program's
+// next message processing, where they would have landed had the thread
+// really slept. With a virtual clock (tests, the recorder) pauses take no
+// real time and the fade tick follows virtual time.
 class QtToolkit final : public Toolkit {
 public:
-    using Sleeper = std::function<void(int)>;
-    // An empty sleeper means the real clock.
-    QtToolkit(QWidget* window, Sleeper sleeper);
+    enum class Wait { Pause, GlideTick };
+    // Called at every pause with its kind and the clock's readings at its
+    // start and at its end.
+    using WaitHook = std::function<void(Wait kind, Micros from, Micros to)>;
+
+    // `fadeTick` is the board's fade tick; `lit` says whether any highlight
+    // is left for it to count down (no tick is needed while none is).
+    QtToolkit(QWidget* window, VirtualClock* virtualClock, std::function<void()> fadeTick, std::function<bool()> lit);
+    ~QtToolkit() override;
+
     void processMessages() override;
+    Micros now() override;
     void sleep(int ms) override;
+    void awaitGlideTick(Micros tick) override;
     void closeWindow() override;
+
     // Runs before every message processing, while the model is consistent.
     void setBeforeMessages(std::function<void()> hook) { beforeMessages_ = std::move(hook); }
+    void setWaitHook(WaitHook hook) { waitHook_ = std::move(hook); }
+    // Starts the fade timer (real clock only); the window calls it once it is built.
+    void startFading();
+    QTimer* fadeTimer() const { return fadeTimer_; }
+    bool blocked() const { return blocked_; }
 
 private:
+    void wait(Wait kind, Micros until);
+    void blockUntil(Micros deadline);
+    void fadeTimerFired();
+    void restartFadingInPhase();
+
     QWidget* window_;
-    Sleeper sleeper_;
+    VirtualClock* virtual_;
+    std::function<void()> fadeTick_;
+    std::function<bool()> lit_;
     std::function<void()> beforeMessages_;
+    WaitHook waitHook_;
+    QTimer* fadeTimer_ = nullptr;
+    QElapsedTimer realClock_;
+    Micros fadeOrigin_ = 0;
+    bool blocked_ = false;
+    bool fadeDeferred_ = false;
 };
 
 }  // namespace varno

@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTimer>
 
 #include "algorithms/entries.h"
 #include "app/commands.h"
@@ -112,9 +111,11 @@ QListWidget* MakeListing(QWidget* parent) {
 }
 }  // namespace
 
-TForm1::TForm1(QtToolkit::Sleeper sleeper, QWidget* parent)
+TForm1::TForm1(VirtualClock* virtualClock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      toolkit_(this, std::move(sleeper)) {
+      toolkit_(
+          this, virtualClock, [this] { Guarded([&] { Timer2Timer(*ctx_); }); },
+          [this] { return AnyLit(*ctx_); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQ(layout::kCaption));
     setWindowIcon(ProgramIcon());
@@ -135,15 +136,10 @@ TForm1::TForm1(QtToolkit::Sleeper sleeper, QWidget* parent)
     nameControls();
     describeBars();
     toolkit_.setBeforeMessages([this] { describeBars(); });
-
-    timer2_ = new QTimer(this);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer2_->setInterval(layout::kFadeIntervalMs);
-    connect(timer2_, &QTimer::timeout, this, [this] { Guarded([&] { Timer2Timer(*ctx_); }); });
-    timer2_->start();
+    toolkit_.startFading();
 }
 
-TForm1::~TForm1() { timer2_->stop(); }
+TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
     QFrame* barArea = nullptr;

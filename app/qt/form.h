@@ -12,19 +12,19 @@
 #include "app/qt/controls.h"
 #include "board/context.h"
 
-class QTimer;
-
 namespace varno {
 
 class TForm1 final : public QWidget {
     Q_OBJECT
 
 public:
-    // Tests pass a sleeper that returns at once; empty means the real clock.
-    explicit TForm1(QtToolkit::Sleeper sleeper = {}, QWidget* parent = nullptr);
+    // Without a virtual clock the window runs on the real one. Tests and the
+    // recorder pass a virtual clock: pauses then take no real time.
+    explicit TForm1(VirtualClock* virtualClock = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     Context& context() { return *ctx_; }
+    QtToolkit& toolkit() { return toolkit_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,7 +46,6 @@ private:
     std::unique_ptr<QtWatch> watch_;
     std::unique_ptr<QtChooser> chooser_;
     std::unique_ptr<Context> ctx_;
-    QTimer* timer2_ = nullptr;
     // What each slot's bar was last described as: the bar and its value.
     std::array<std::pair<const BarControl*, int>, 79> described_{};
 };

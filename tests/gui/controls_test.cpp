@@ -214,7 +214,7 @@ TEST_F(ControlsTest, FadeTickDimsAnExpiredGlow) {
 }
 
 TEST(FadeTimer, RunsFromTheStart) {
-    TForm1 form([](int) {});
+    TForm1 form;
     auto* timer = form.findChild<QTimer*>("Timer2");
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());

@@ -20,24 +20,27 @@
 
 namespace varno::guitest {
 
-// Counts the program's sleeps and hands each to an optional hook instead of
-// waiting; the hook sees the call number, starting at 1.
+// A virtual clock for the window that counts the program's pauses (its own
+// and the glide frames') and hands each to an optional hook before it ends;
+// the hook sees the call number, starting at 1.
 struct FastClock {
+    VirtualClock time;
     int calls = 0;
     std::function<void(int call)> hook;
 
-    QtToolkit::Sleeper sleeper() {
-        return [this](int) {
+    void attach(TForm1& form) {
+        form.toolkit().setWaitHook([this](QtToolkit::Wait, Micros, Micros) {
             ++calls;
             if (hook) hook(calls);
-        };
+        });
     }
 };
 
 class ShownForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(clock.sleeper());
+        form = std::make_unique<TForm1>(&clock.time);
+        clock.attach(*form);
         form->show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(form->windowHandle() && form->windowHandle()->isExposed());

@@ -93,7 +93,8 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
     for (const Case c : {Case{13, 8}, Case{8, 5}}) {
         SCOPED_TRACE(::testing::Message() << "line " << c.line << " resumed by Button" << c.resumer);
         clock = FastClock{};
-        form = std::make_unique<TForm1>(clock.sleeper());
+        form = std::make_unique<TForm1>(&clock.time);
+        clock.attach(*form);
         form->show();
         QCoreApplication::processEvents();
 

@@ -39,7 +39,7 @@ bool Sim::due(const Pending& p) const {
     struct Visitor {
         const Sim& s;
         long waitBase;
-        bool operator()(const AtTime& t) const { return s.now_ >= t.ms; }
+        bool operator()(const AtTime& t) const { return s.clock_.now() >= t.ms * 1000; }
         bool operator()(const AtCall& c) const { return s.calls_ >= c.n; }
         bool operator()(const AtAnnouncement& a) const { return s.timesAnnounced(a.line) >= a.nth; }
         bool operator()(const AtWait& w) const { return s.ctx_->WaitsBegun >= waitBase + w.nth; }
@@ -49,9 +49,7 @@ bool Sim::due(const Pending& p) const {
 
 void Sim::processMessages() {
     ++calls_;
-    if (now_ - lastTick_ >= layout::kFadeIntervalMs) {
-        // Ticks that fell due while nobody processed messages arrive as one.
-        lastTick_ += (now_ - lastTick_) / layout::kFadeIntervalMs * layout::kFadeIntervalMs;
+    if (clock_.takeFadeTick()) {
         ++ticks_;
         Timer2Timer(*ctx_);
     }
@@ -69,9 +67,19 @@ void Sim::processMessages() {
 }
 
 void Sim::sleep(int ms) {
-    now_ += ms;
+    clock_.advanceTo(clock_.now() + Micros{ms} * 1000);
     slept_ += ms;
-    if (now_ > limit_ && !hung_) {
+    checkTimeLimit();
+}
+
+void Sim::awaitGlideTick(Micros tick) {
+    clock_.advanceTo(tick);
+    ++glideTicks_;
+    checkTimeLimit();
+}
+
+void Sim::checkTimeLimit() {
+    if (nowMs() > limit_ && !hung_) {
         // Nobody will release this run: finish it so the test ends and fails.
         hung_ = true;
         Button5Click(*ctx_);
@@ -119,10 +127,10 @@ void Sim::perform(const Action& a) {
 }
 
 void Sim::idle(long long ms) {
-    const long long end = now_ + ms;
-    while (now_ < end) {
+    const Micros end = clock_.now() + ms * 1000;
+    while (clock_.now() < end) {
         processMessages();
-        now_ = std::min(end, now_ + 10);
+        clock_.advanceTo(std::min(end, clock_.now() + 10'000));
     }
     processMessages();
 }

@@ -120,7 +120,9 @@ public:
 
     // Toolkit
     void processMessages() override;
+    Micros now() override { return clock_.now(); }
     void sleep(int ms) override;
+    void awaitGlideTick(Micros tick) override;
     void closeWindow() override { closed_ = true; }
 
     // The user, acting now (from the idle message loop or from an action).
@@ -160,8 +162,12 @@ public:
     FakeBar& barOf(int row, int index);
     Colour colourOf(int row, int index) { return barOf(row, index).colour(); }
 
-    long long now() const { return now_; }
+    // Virtual time in whole milliseconds.
+    long long nowMs() const { return clock_.now() / 1000; }
+    // The routines' own pauses, in milliseconds; glide frames not included.
     long long slept() const { return slept_; }
+    // Glide frames waited for, one tick each.
+    long glideTicks() const { return glideTicks_; }
     long messageCalls() const { return calls_; }
     long ticks() const { return ticks_; }
     bool closed() const { return closed_; }
@@ -183,6 +189,7 @@ private:
         long waitBase;
     };
     bool due(const Pending& p) const;
+    void checkTimeLimit();
 
     std::array<std::unique_ptr<FakeBar>, 81> bars_;
     FakeLabel label8_, label9_;
@@ -192,9 +199,9 @@ private:
     FakeChooser chooser_;
     std::unique_ptr<Context> ctx_;
 
-    long long now_ = 0;
-    long long lastTick_ = 0;
+    VirtualClock clock_;
     long long slept_ = 0;
+    long glideTicks_ = 0;
     long long limit_ = 2LL * 3600 * 1000;
     long calls_ = 0;
     long ticks_ = 0;

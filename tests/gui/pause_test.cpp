@@ -1,0 +1,131 @@
+// The real clock's pauses: the program is blocked, the window is not.
+// Painting and requests that come as posted events (which is how the
+// accessibility bridge hands a screen reader's calls to the window) are
+// served during the pause; input and the fade tick wait for the program's
+// next message processing, where they landed when the thread really slept.
+// These pauses are the toolkit's own and short; no routine's pause is slept.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <gtest/gtest.h>
+
+#include "app/qt/form.h"
+#include "board/board.h"
+#include "paint_counter.h"
+
+namespace varno::guitest {
+namespace {
+
+// Stands in for a screen reader's call: notes whether the program was in a
+// pause when the call was served.
+class Probe final : public QObject {
+public:
+    explicit Probe(const QtToolkit& tk) : tk_(tk) {}
+    int served = 0;
+    int servedInPause = 0;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        ++served;
+        if (tk_.blocked()) ++servedInPause;
+        return true;
+    }
+
+private:
+    const QtToolkit& tk_;
+};
+
+class RealClock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+    }
+    template <class W>
+    W* find(const char* name) {
+        return form->findChild<W*>(QString::fromUtf8(name));
+    }
+    // A click as the window system delivers one: queued, not sent.
+    void queueClick(QWidget* w) {
+        const QPointF local = w->mapTo(form.get(), w->rect().center());
+        const QPointF global = form->mapToGlobal(local);
+        QWindow* win = form->windowHandle();
+        QWindowSystemInterface::handleMouseEvent(win, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent(win, local, global, Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(RealClock, APauseServesPaintAndCallsButHoldsInputAndTheFadeTick) {
+    Context& ctx = form->context();
+    QtToolkit& tk = form->toolkit();
+    Probe probe(tk);
+    PaintCounter paints;
+    QWidget* moved = static_cast<QtBar*>(ctx.Board[0][7].Bar)->frame();
+    moved->installEventFilter(&paints);
+    GlowCell(ctx, 0, 3, 1);  // ends at the next fade tick
+    ASSERT_EQ(ctx.Board[0][3].Glow, 1);
+
+    // All of this is pending when the pause begins.
+    queueClick(find<QPushButton>("Button6"));  // Pause
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    ctx.Board[0][7].Bar->setTop(ctx.Board[0][7].Bar->top() - 5);
+    const int paintsBefore = paints.paints;
+    // Later calls too, and the fade timer fires at least twice meanwhile.
+    QTimer::singleShot(40, &probe, [&] { QCoreApplication::postEvent(&probe, new QEvent(QEvent::User)); });
+    tk.sleep(150);
+
+    EXPECT_EQ(probe.served, 2);
+    EXPECT_EQ(probe.servedInPause, 2);
+    EXPECT_GT(paints.paints, paintsBefore) << "the moved bar was repainted during the pause";
+    EXPECT_FALSE(ctx.Paused) << "the click waits for the program";
+    EXPECT_TRUE(find<QPushButton>("Button6")->isEnabled());
+    EXPECT_EQ(ctx.Board[0][3].Glow, 1) << "no fade tick inside a pause";
+
+    tk.processMessages();
+    EXPECT_TRUE(ctx.Paused) << "the click lands at the next message processing";
+    EXPECT_FALSE(find<QPushButton>("Button6")->isEnabled());
+    EXPECT_EQ(ctx.Board[0][3].Glow, -1) << "the ticks that fell due arrive, as one";
+    moved->removeEventFilter(&paints);
+}
+
+TEST_F(RealClock, APauseLastsItsLengthAndAGlideItsTicks) {
+    QtToolkit& tk = form->toolkit();
+    const Micros t0 = tk.now();
+    tk.sleep(30);
+    EXPECT_GE(tk.now() - t0, 30'000);
+    const Micros t1 = tk.now();
+    tk.awaitGlideTick(t1 - 1);  // a tick already past: no wait at all
+    EXPECT_LT(tk.now() - t1, 5'000);
+}
+
+TEST_F(RealClock, TheFadeTimerSleepsWhileNothingIsLit) {
+    Context& ctx = form->context();
+    QTimer* timer = form->toolkit().fadeTimer();
+    ASSERT_TRUE(timer->isActive()) << "every slot starts with a highlight that the first tick ends";
+    const auto tick = [&] { QMetaObject::invokeMethod(timer, "timeout"); };
+    tick();
+    EXPECT_FALSE(AnyLit(ctx));
+    EXPECT_FALSE(timer->isActive());
+
+    GlowCell(ctx, 0, 5, 2);  // lights, then processes messages
+    EXPECT_TRUE(timer->isActive());
+    tick();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(ctx.Board[0][5].Glow, 1);
+    tick();
+    EXPECT_EQ(ctx.Board[0][5].Glow, -1);
+    EXPECT_FALSE(timer->isActive());
+}
+
+}  // namespace
+}  // namespace varno::guitest
