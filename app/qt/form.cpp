@@ -120,10 +120,6 @@ TForm1::TForm1(QtToolkit::Sleeper sleeper, QWidget* parent)
     setWindowIcon(ProgramIcon());
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setFont(WindowFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, FaceColour());
-    pal.setColor(QPalette::Button, FaceColour());
-    setPalette(pal);
 
     buildControls();
     bindControls();
