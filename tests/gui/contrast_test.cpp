@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include <QApplication>
 #include <QImage>
@@ -69,23 +68,59 @@ std::ostream& operator<<(std::ostream& os, const Reading& r) {
               << QColor(r.background).name().toStdString() << ", " << r.contrast << ":1";
 }
 
-// A desktop colour scheme, roughly as the themes define it; everything
-// else in the palette is worked out from it the way the themes do.
+// A desktop colour scheme, roughly as the themes define it; the bevel
+// shades are worked out from the button colour.
 struct Scheme {
     const char* name;
-    QColor window, windowText, base, alternateBase, text, button, buttonText, highlight, highlightedText,
-        disabledText, link;
+    QColor window;
+    QColor windowText;
+    QColor base;
+    QColor alternateBase;
+    QColor text;
+    QColor button;
+    QColor buttonText;
+    QColor highlight;
+    QColor highlightedText;
+    QColor disabledText;
+    QColor link;
 };
 
-const Scheme kBreezeDark{"Breeze Dark",       {49, 54, 59},    {239, 240, 241}, {35, 38, 41},
-                         {49, 54, 59},        {239, 240, 241}, {49, 54, 59},    {239, 240, 241},
-                         {61, 174, 233},      {239, 240, 241}, {110, 116, 122}, {41, 128, 185}};
-const Scheme kAdwaitaDark{"Adwaita dark",     {53, 53, 53},    {238, 238, 236}, {45, 45, 45},
-                          {53, 53, 53},       {238, 238, 236}, {53, 53, 53},    {238, 238, 236},
-                          {21, 83, 158},      {255, 255, 255}, {145, 145, 144}, {53, 132, 228}};
-const Scheme kAdwaitaLight{"Adwaita light",   {246, 245, 244}, {46, 52, 54},    {255, 255, 255},
-                           {246, 245, 244},   {46, 52, 54},    {246, 245, 244}, {46, 52, 54},
-                           {53, 132, 228},    {255, 255, 255}, {146, 149, 149}, {27, 106, 203}};
+const Scheme kBreezeDark{.name = "Breeze Dark",
+                         .window = {49, 54, 59},
+                         .windowText = {239, 240, 241},
+                         .base = {35, 38, 41},
+                         .alternateBase = {49, 54, 59},
+                         .text = {239, 240, 241},
+                         .button = {49, 54, 59},
+                         .buttonText = {239, 240, 241},
+                         .highlight = {61, 174, 233},
+                         .highlightedText = {239, 240, 241},
+                         .disabledText = {110, 116, 122},
+                         .link = {41, 128, 185}};
+const Scheme kAdwaitaDark{.name = "Adwaita dark",
+                          .window = {53, 53, 53},
+                          .windowText = {238, 238, 236},
+                          .base = {45, 45, 45},
+                          .alternateBase = {53, 53, 53},
+                          .text = {238, 238, 236},
+                          .button = {53, 53, 53},
+                          .buttonText = {238, 238, 236},
+                          .highlight = {21, 83, 158},
+                          .highlightedText = {255, 255, 255},
+                          .disabledText = {145, 145, 144},
+                          .link = {53, 132, 228}};
+const Scheme kAdwaitaLight{.name = "Adwaita light",
+                           .window = {246, 245, 244},
+                           .windowText = {46, 52, 54},
+                           .base = {255, 255, 255},
+                           .alternateBase = {246, 245, 244},
+                           .text = {46, 52, 54},
+                           .button = {246, 245, 244},
+                           .buttonText = {46, 52, 54},
+                           .highlight = {53, 132, 228},
+                           .highlightedText = {255, 255, 255},
+                           .disabledText = {146, 149, 149},
+                           .link = {27, 106, 203}};
 
 QPalette PaletteOf(const Scheme& s) {
     QPalette p;
