@@ -1,13 +1,14 @@
 #include "app/qt/appearance.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QStringList>
 
 #include "app/qt/icon.h"
 
 namespace varno {
 
-QColor FaceColour() { return QColor(240, 240, 240); }
+QColor FaceColour() { return QApplication::palette().color(QPalette::Window); }
 
 QColor BarColour(Colour c) {
     switch (c) {

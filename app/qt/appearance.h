@@ -9,7 +9,8 @@
 
 namespace varno {
 
-// The button-face grey; empty bars share it with the window background.
+// The face colour: the desktop palette's window colour, so the window reads
+// right under light and dark themes alike. Empty bars share it.
 QColor FaceColour();
 
 // The colour a bar shows for each of the logic's colours.

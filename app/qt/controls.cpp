@@ -19,6 +19,12 @@ namespace {
 QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 void Paint(QFrame* frame, Colour c) {
+    // An empty bar takes the window's palette instead of a copy of its
+    // colour, so it keeps matching when the desktop's palette changes.
+    if (c == Colour::Face) {
+        frame->setPalette(QPalette());
+        return;
+    }
     QPalette pal = frame->palette();
     pal.setColor(QPalette::Window, BarColour(c));
     frame->setPalette(pal);

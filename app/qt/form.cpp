@@ -96,6 +96,9 @@ QTableWidget* MakeWatch(QWidget* parent) {
     table->verticalHeader()->setDefaultSectionSize(18);
     table->setFrameStyle(QFrame::Box | QFrame::Plain);
     table->setLineWidth(1);
+    // For reading only: a renamed variable would no longer be found by the
+    // routine's next update, which would add a second row of that name.
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the watch for the next control instead of walking its cells.
     table->setTabKeyNavigation(false);
     return table;
@@ -121,10 +124,6 @@ TForm1::TForm1(VirtualClock* virtualClock, QWidget* parent)
     setWindowIcon(ProgramIcon());
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setFont(WindowFont());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, FaceColour());
-    pal.setColor(QPalette::Button, FaceColour());
-    setPalette(pal);
 
     buildControls();
     bindControls();

@@ -18,7 +18,8 @@ QImage ProgramIconImage(int size) {
     const double pen = std::max(1.0, size / 48.0);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(128, 128, 128), pen));
-    p.setBrush(FaceColour());
+    // A tile of its own: the icon looks the same under every desktop theme.
+    p.setBrush(QColor(240, 240, 240));
     p.drawRoundedRect(QRectF(pen / 2, pen / 2, size - pen, size - pen), size / 8.0, size / 8.0);
 
     // The bars on a 16-unit grid; every size we ship is a whole multiple of
