@@ -1,6 +1,6 @@
 // Takes a screenshot of the window in the middle of a run, on whatever
 // display it is started on (a virtual one in scripts/screenshot.sh):
-// screenshot <file.png>. The run's sleeps are skipped, so the moment is
+// screenshot <file.png>. The run goes on a virtual clock, so the moment is
 // reached at once.
 #include <cstdio>
 
@@ -25,18 +25,19 @@ int main(int argc, char** argv) {
 
     bool saved = false;
     int calls = 0;
-    varno::TForm1* window = nullptr;
-    varno::TForm1 form([&](int ms) {
+    varno::VirtualClock clock;
+    varno::TForm1 form(&clock);
+    form.toolkit().setWaitHook([&](varno::QtToolkit::Wait kind, varno::Micros from, varno::Micros to) {
         // Linear selection into the auxiliary row, a third of the way in,
         // while a probe is lit: bars in two rows, highlights, listing, watch.
-        if (++calls < 900 || ms != 200 || saved) return;
+        using Wait = varno::QtToolkit::Wait;
+        if (++calls < 900 || kind != Wait::Pause || to - from != 200'000 || saved) return;
         QApplication::processEvents();
-        const QRect r = window->frameGeometry();
-        const QPixmap shot = window->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+        const QRect r = form.frameGeometry();
+        const QPixmap shot = form.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
         saved = shot.save(QString::fromLocal8Bit(argv[1]), "PNG");
-        varno::Button5Click(window->context());
+        varno::Button5Click(form.context());
     });
-    window = &form;
     form.show();
     for (int n = 0; n < 50; ++n) QApplication::processEvents();
     varno::Button1Click(form.context());

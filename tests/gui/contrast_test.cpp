@@ -161,8 +161,7 @@ protected:
     }
 
     void show() {
-        form = std::make_unique<TForm1>(clock.sleeper());
-        form->findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+        form = std::make_unique<TForm1>(&clock.time);
         form->show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(form->windowHandle() && form->windowHandle()->isExposed());
