@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the program's performance figures on the offscreen platform and
 # prints them as one table (medians where a figure is repeated). Takes about
-# four minutes: three of the runs are whole animated runs with the real clock.
+# twelve minutes: three of the runs are whole animated runs with the real
+# clock, and the idle window is watched for a minute.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$top/scripts/deps.sh"
@@ -44,22 +45,26 @@ echo "Performance figures, $(date -u +%Y-%m-%d), $(nproc) cores, $(uname -m), of
 echo
 row "figure" "measured" "target"
 row "----" "----" "----"
-row "start-up to first painted window, in process (median)" "$(timed "$out/window.json" 'BM_StartUp.*_median') ms" "<= 150 ms"
+row "start-up to first painted window, in process (median)" "$(timed "$out/window.json" 'BM_StartUp.*_median') ms" "<= 10 ms"
 row "start-up, whole process (median of 15)" "$process_ms ms" ""
 row "glide frame: move two bars, process, paint (median)" "$(timed "$out/window.json" 'BM_GlideFrame.*_median') ms" "<= 0.5 ms"
-row "system sleep of 1 ms (median)" "$(timed "$out/runs.json" 'SleepOneMs.*_median') ms" ""
-row "glide between neighbours, 17 frames (median)" "$(timed "$out/runs.json" 'Glide/neighbours.*_median') ms" ""
-row "glide index 0 with 25, 93 frames (median)" "$(timed "$out/runs.json" 'Glide/index0_with_25.*_median') ms" ""
+for g in "neighbours:neighbours, 17 ticks" "index0_with_25:index 0 with 25, 93 ticks" "straight_down:straight down, 52 ticks"; do
+    name=${g%%:*}
+    row "glide $name: wall time over its ticks (median of 20)" \
+        "$(printf '%.3f' "$(field "$out/runs.json" "Glide/$name.*_median" wall_over_ticks)")" "1 +- 0.03"
+    row "glide $name: paints of each bar per frame that moves it (min-max)" \
+        "$(printf '%.0f-%.0f' "$(field "$out/runs.json" "Glide/$name.*_median" min_paints_per_frame)" \
+                              "$(field "$out/runs.json" "Glide/$name.*_median" max_paints_per_frame)")" "1-1"
+done
 for run in selection_descending shell_descending reverse_merge_descending; do
-    target="<= 1.05"
-    [ "$run" = reverse_merge_descending ] && target="(glides only)"
     row "overhead ratio, animated $run" \
-        "$(printf '%.3f' "$(field "$out/runs.json" "OverheadRatio/$run" ratio)")" "$target"
+        "$(printf '%.3f' "$(field "$out/runs.json" "OverheadRatio/$run" ratio)")" "<= 1.02"
 done
 for e in bubble bubble_unbounded insertion selection shaker shell shell_temp shell_bubble floyd hoare \
          hoare_random merge natural_merge linear_selection reverse_merge; do
     case $e in selection | floyd | hoare | hoare_random) target="<= 20 ms" ;; *) target="" ;; esac
     row "silent completion after Finish: $e (median)" "$(timed "$out/runs.json" "SilentCompletion/$e/.*_median") ms" "$target"
 done
-row "CPU while waiting at a pause, 10 s" "$(printf '%.2f' "$(field "$out/runs.json" CpuWhileWaiting cpu_percent)") %" "<= 1 %"
-row "peak memory of the program (max RSS)" "$(( peak_kb / 1024 )) MB" "<= 60 MB"
+row "CPU while waiting at a pause, 10 s" "$(printf '%.2f' "$(field "$out/runs.json" CpuWhileWaiting cpu_percent)") %" "<= 0.2 %"
+row "CPU idle, no run and nothing lit, 60 s" "$(printf '%.2f' "$(field "$out/runs.json" CpuWhileIdle cpu_percent)") %" "0.00 %"
+row "peak memory of the program (max RSS)" "$(( peak_kb / 1024 )) MB" "<= 35 MB"

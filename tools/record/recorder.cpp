@@ -1,0 +1,109 @@
+#include "tools/record/recorder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "app/commands.h"
+#include "app/qt/form.h"
+
+namespace varno::record {
+
+namespace {
+
+// Notes that something inside the window was painted since the last look.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget* window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool takeChanged() {
+        // Paint what the program changed since it last processed messages,
+        // as the window does during a pause.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const bool was = changed_;
+        changed_ = false;
+        return was;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w == window_ || window_->isAncestorOf(w)) changed_ = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool changed_ = true;
+};
+
+// The virtual time of video frame k, counted from the start of the run.
+Micros FrameTime(const Plan& plan, long k) {
+    return static_cast<Micros>(std::floor(static_cast<double>(k) * plan.speed * 1e6 / plan.fps));
+}
+
+long HoldFrames(const Plan& plan) { return std::lround(plan.holdSeconds * plan.fps); }
+
+// Frames whose time falls before the end of the run.
+long RunFrames(const Plan& plan, Micros runLength) {
+    long k = static_cast<long>(std::ceil(static_cast<double>(runLength) * plan.fps / (plan.speed * 1e6)));
+    // Round-off either way: settle on the exact count.
+    while (k > 0 && FrameTime(plan, k - 1) >= runLength) --k;
+    while (FrameTime(plan, k) < runLength) ++k;
+    return k;
+}
+
+}  // namespace
+
+long FrameCount(const Plan& plan, Micros runLength) {
+    return std::max(1L, RunFrames(plan, runLength)) + HoldFrames(plan);
+}
+
+void Record(const Plan& plan, FrameSink& sink, const std::function<void(double)>& progress) {
+    const Micros length = RunLength(plan.entry, plan.row);
+
+    VirtualClock clock;
+    TForm1 form(&clock);
+    form.show();
+    QCoreApplication::processEvents();
+    Context& ctx = form.context();
+    PlaceStartingRow(ctx, plan.row);
+    PaintWatch paints(&form);
+
+    long next = 0;  // the next frame to write
+    const Micros start = clock.now();
+    const auto emitUntil = [&](Micros until) {
+        bool changed = paints.takeChanged();
+        for (; start + FrameTime(plan, next) < until; ++next) {
+            if (next == 0 || changed) sink.frame(form.grab().toImage());
+            else sink.repeat();
+            changed = false;
+        }
+    };
+    // Frame 0 is the window as Start is clicked.
+    emitUntil(start + 1);
+    form.toolkit().setWaitHook([&](QtToolkit::Wait, Micros from, Micros to) {
+        (void)from;
+        emitUntil(to);
+        if (progress && length > 0) progress(std::min(1.0, static_cast<double>(to - start) / static_cast<double>(length)));
+    });
+    form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(plan.entry);
+    Button4Click(ctx);
+    form.toolkit().setWaitHook({});
+
+    // The frames up to the run's end, then its last look, held.
+    emitUntil(start + std::max<Micros>(clock.now() - start, 1));
+    const bool changed = paints.takeChanged();
+    for (long k = 0; k < HoldFrames(plan); ++k) {
+        if (k == 0 && changed) sink.frame(form.grab().toImage());
+        else sink.repeat();
+    }
+    if (progress) progress(1.0);
+}
+
+}  // namespace varno::record
