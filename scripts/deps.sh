@@ -19,7 +19,9 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What building and running the program needs.
-RUN_PACKAGES=(g++ make cmake qt6-base-dev fonts-dejavu-core fonts-liberation2)
-# What the tests need besides: the package tools and valgrind.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file)
+# What building and running the program needs; qt6-wayland lets it run
+# natively on a Wayland session.
+RUN_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2)
+# What the tests need besides: GoogleTest and Google Benchmark, valgrind,
+# the package tools, and the distribution's validators for the package.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils)

@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build tree, checks what it
-# installs and what it depends on, and starts the packaged program.
+# Checks the Debian package that the package_build test made: what it
+# installs, what it depends on, that apt can resolve that, and that the
+# packaged program starts. What lintian already judges (copyright, changelog,
+# manual pages, stripping, the description) is left to tests/validate_test.sh.
 set -euo pipefail
-build=$1
+dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
-deb=$(ls "$work"/out/varno_*.deb)
 fail() { echo "package: $*" >&2; exit 1; }
 
+debs=("$dir"/varno_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one varno_*.deb in $dir, found: ${debs[*]}"
+deb=${debs[0]}
+
+id=org.varno.varno
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/varno \
-         ./usr/share/applications/varno.desktop \
-         ./usr/share/metainfo/varno.metainfo.xml \
-         ./usr/share/icons/hicolor/scalable/apps/varno.svg \
-         ./usr/share/icons/hicolor/16x16/apps/varno.png \
-         ./usr/share/icons/hicolor/48x48/apps/varno.png \
-         ./usr/share/icons/hicolor/256x256/apps/varno.png; do
+         ./usr/share/applications/$id.desktop \
+         ./usr/share/metainfo/$id.metainfo.xml \
+         ./usr/share/icons/hicolor/scalable/apps/$id.svg \
+         ./usr/share/icons/hicolor/16x16/apps/$id.png \
+         ./usr/share/icons/hicolor/48x48/apps/$id.png \
+         ./usr/share/icons/hicolor/256x256/apps/$id.png \
+         ./usr/share/man/man1/varno.1.gz \
+         ./usr/share/doc/varno/copyright \
+         ./usr/share/doc/varno/changelog.gz; do
     grep -qx "$f" <<<"$contents" || fail "missing $f"
 done
 if grep -vE '^\./usr/(bin|share)/|^\./usr/$|^\./$' <<<"$contents" | grep -q .; then
@@ -25,15 +32,22 @@ if grep -vE '^\./usr/(bin|share)/|^\./usr/$|^\./$' <<<"$contents" | grep -q .; t
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2; do
-    grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
+for d in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 'fonts-liberation2 | fonts-dejavu-core'; do
+    grep -qF "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+grep -qx 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "does not recommend qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section is not education"
 
+# Every dependency is one that apt can install on this system.
+out=$(apt-get install --simulate -q "$deb" 2>&1) || fail "apt cannot install it: $(tail -n 5 <<<"$out")"
+grep -q '^Inst varno ' <<<"$out" || fail "apt would not install varno: $(tail -n 5 <<<"$out")"
+
 dpkg-deb -x "$deb" "$work/root"
-grep -q '^Categories=Education;' "$work/root/usr/share/applications/varno.desktop" || fail "desktop entry not in Education"
-grep -q '^Comment\[ru\]=' "$work/root/usr/share/applications/varno.desktop" || fail "no Russian comment"
-file "$work/root/usr/share/icons/hicolor/48x48/apps/varno.png" | grep -q 'PNG image data, 48 x 48' \
+desktop=$work/root/usr/share/applications/$id.desktop
+grep -qx 'Categories=Education;ComputerScience;' "$desktop" || fail "desktop entry not in Education"
+grep -q '^Comment\[ru\]=' "$desktop" || fail "no Russian comment"
+grep -qx "Icon=$id" "$desktop" || fail "desktop entry does not name the icon $id"
+file "$work/root/usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q 'PNG image data, 48 x 48' \
     || fail "48 px icon is not a 48 x 48 PNG"
 
 # The packaged program starts and keeps running until stopped.
