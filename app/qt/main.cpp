@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     // The name only: a display name would be appended to the window title.
     QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data(),
                                                      static_cast<qsizetype>(varno::layout::kAppTitle.size())));
+    // Wayland matches the window to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.varno.varno"));
     varno::ApplyAppearance();
 
     varno::TForm1 form;
