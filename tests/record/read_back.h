@@ -29,6 +29,7 @@ Picture Scene(int width, int height, int frame);
 struct Decoded {
     int width = 0, height = 0;
     int frames = 0;
+    std::vector<double> times;  // when each frame shows, in seconds
     Picture first, last;
 };
 

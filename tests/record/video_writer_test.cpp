@@ -94,6 +94,9 @@ TEST_P(RoundTrip, FramesReadBackAsWritten) {
     Decoded d;
     ASSERT_EQ(test::ReadBack(file, &d), "");
     EXPECT_EQ(d.frames, 15);
+    // Evenly timed at 30 per second, repeats included (GIF rounds to 1/100 s).
+    ASSERT_EQ(d.times.size(), 15u);
+    for (int k = 0; k < 15; ++k) EXPECT_NEAR(d.times[k] - d.times[0], k / 30.0, 0.0101) << "frame " << k;
     EXPECT_EQ(d.width, c.codedWidth);
     EXPECT_EQ(d.height, c.codedHeight);
     for (auto [decoded, frame] : {std::pair{&d.first, 0}, std::pair{&d.last, 4}}) {
@@ -176,6 +179,26 @@ TEST(VideoWriter, GifStoresOnlyWhatChanged) {
     const auto one = size("one.gif", 1, 0);
     const auto many = size("many.gif", 8, 4);  // 40 frames
     EXPECT_LT(many, one + 40 * 1500) << "one frame: " << one;
+}
+
+// What players rely on: a GIF that loops forever, an MP4 whose index comes
+// before the pictures so that a browser can start playing at once.
+TEST(VideoWriter, GifLoopsAndMp4PlaysWhileLoading) {
+    ScratchDir dir;
+    for (const char* name : {"loop.gif", "fast.mp4"}) {
+        VideoWriter w;
+        ASSERT_TRUE(w.open(dir / name, 64, 48, 30, kColours)) << w.error();
+        Write(w, 64, 48, 3, 1);
+        ASSERT_TRUE(w.finish()) << w.error();
+    }
+    const std::string gif = Bytes(dir / "loop.gif");
+    const auto netscape = gif.find("NETSCAPE2.0");
+    ASSERT_NE(netscape, std::string::npos);
+    EXPECT_EQ(gif.substr(netscape + 11, 4), std::string("\x03\x01\x00\x00", 4));  // 0: forever
+    const std::string mp4 = Bytes(dir / "fast.mp4");
+    ASSERT_NE(mp4.find("moov"), std::string::npos);
+    ASSERT_NE(mp4.find("mdat"), std::string::npos);
+    EXPECT_LT(mp4.find("moov"), mp4.find("mdat"));
 }
 
 // The colours the caller names come out exactly, even next to cube entries.
