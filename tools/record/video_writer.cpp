@@ -197,6 +197,11 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps,
     enc->flags |= AV_CODEC_FLAG_BITEXACT;
     if (st.fmt->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
+    // A misspelt or unknown option would be ignored in silence.
+    std::string refused;
+    auto set = [&](const char* name, const char* value) {
+        if (av_opt_set(enc->priv_data, name, value, 0) < 0 && refused.empty()) refused = name;
+    };
     switch (*container) {
         case Container::Mp4:
             enc->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -204,29 +209,33 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps,
             // depend on the machine's core count.
             enc->thread_count = 2;
             enc->gop_size = 4 * fps;  // a key frame every 4 s for scrubbing
-            av_opt_set(enc->priv_data, "preset", "veryfast", 0);
-            av_opt_set(enc->priv_data, "tune", "animation", 0);
-            av_opt_set(enc->priv_data, "crf", "20", 0);
+            set("preset", "veryfast");
+            set("tune", "animation");
+            set("crf", "20");
             break;
         case Container::WebM:
             enc->pix_fmt = AV_PIX_FMT_YUV420P;
-            enc->thread_count = 2;
+            // One thread and no look-ahead: faster here than two threads,
+            // and 50 MB less memory.
+            enc->thread_count = 1;
             enc->gop_size = 4 * fps;
             enc->bit_rate = 0;  // constant quality
             // The fastest mode; at higher crf it leaves faint ghosts where a
             // bar moved away.
-            av_opt_set(enc->priv_data, "deadline", "realtime", 0);
-            av_opt_set_int(enc->priv_data, "cpu-used", 8, 0);
-            av_opt_set_int(enc->priv_data, "crf", 15, 0);
-            av_opt_set_int(enc->priv_data, "row-mt", 1, 0);
-            av_opt_set(enc->priv_data, "tune-content", "screen", 0);
+            set("deadline", "realtime");
+            set("cpu-used", "8");
+            set("crf", "15");
+            set("lag-in-frames", "0");
+            set("tune-content", "screen");
             break;
         case Container::Gif:
             enc->pix_fmt = AV_PIX_FMT_PAL8;
             // Store only the changed rectangle, unchanged pixels transparent.
-            av_opt_set(enc->priv_data, "gifflags", "+offsetting+transdiff", 0);
+            set("gifflags", "+offsetting+transdiff");
             break;
     }
+    if (!refused.empty())
+        return fail(std::string("the ") + format.encoder + " encoder does not take the option " + refused);
     if (enc->pix_fmt == AV_PIX_FMT_YUV420P) {
         enc->colorspace = AVCOL_SPC_BT709;
         enc->color_primaries = AVCOL_PRI_BT709;
