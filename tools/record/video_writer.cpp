@@ -115,8 +115,12 @@ struct VideoWriter::State {
     int width = 0, height = 0;  // as handed in
     int64_t nextPts = 0;
     bool haveFrame = false;
+    bool headerWritten = false, trailerWritten = false;
 
     ~State() {
+        // The GIF muxer frees the packet it holds back only in its trailer;
+        // the others clean up without one (and MP4's would rewrite the file).
+        if (container == Container::Gif && headerWritten && !trailerWritten) av_write_trailer(fmt);
         sws_freeContext(sws);
         av_frame_free(&frame);
         av_packet_free(&packet);
@@ -262,6 +266,7 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps,
     ret = avformat_write_header(st.fmt, &options);
     av_dict_free(&options);
     if (ret < 0) return fail("cannot write the file header: " + AvError(ret));
+    st.headerWritten = true;
 
     st.frame = av_frame_alloc();
     st.packet = av_packet_alloc();
@@ -353,6 +358,7 @@ bool VideoWriter::finish() {
     if (ret >= 0) ret = Drain(st.enc, st.fmt, st.stream, st.packet);
     if (ret < 0) return fail("encoding the last frames failed: " + AvError(ret));
     ret = av_write_trailer(st.fmt);
+    st.trailerWritten = true;
     if (ret < 0) return fail("writing the end of the file failed: " + AvError(ret));
     ret = st.fmt->pb->error;
     const int closed = avio_closep(&st.fmt->pb);
