@@ -181,6 +181,31 @@ TEST(VideoWriter, GifStoresOnlyWhatChanged) {
     EXPECT_LT(many, one + 40 * 1500) << "one frame: " << one;
 }
 
+// Each frame shows at its index / fps, at the ends of the range of rates too.
+// GIF stores delays in hundredths of a second, so its times are rounded.
+TEST(VideoWriter, FrameTimesFollowTheRate) {
+    struct Rate {
+        const char* name;
+        int fps;
+        double within;
+    };
+    const Rate rates[] = {{"a.gif", 1, 0.0051},   {"b.gif", 50, 0.0051},  {"c.gif", 33, 0.0051},
+                          {"a.mp4", 1, 0.0001},   {"b.mp4", 60, 0.0001},  {"c.mp4", 25, 0.0001},
+                          {"a.webm", 1, 0.0011},  {"b.webm", 60, 0.0011}, {"c.webm", 24, 0.0011}};
+    ScratchDir dir;
+    for (const Rate& r : rates) {
+        VideoWriter w;
+        ASSERT_TRUE(w.open(dir / r.name, 64, 48, r.fps, kColours)) << w.error();
+        Write(w, 64, 48, 4, 2);
+        ASSERT_TRUE(w.finish()) << w.error();
+        Decoded d;
+        ASSERT_EQ(test::ReadBack(dir / r.name, &d), "") << r.name;
+        ASSERT_EQ(d.times.size(), 12u) << r.name;
+        for (size_t k = 0; k < d.times.size(); ++k)
+            EXPECT_NEAR(d.times[k] - d.times[0], double(k) / r.fps, r.within) << r.name << " frame " << k;
+    }
+}
+
 // What players rely on: a GIF that loops forever, an MP4 whose index comes
 // before the pictures so that a browser can start playing at once.
 TEST(VideoWriter, GifLoopsAndMp4PlaysWhileLoading) {
