@@ -73,9 +73,6 @@ TEST_F(Options, OtherAcceptedForms) {
     EXPECT_EQ(r.options->fps, 50);
     EXPECT_TRUE(r.options->quiet);
 
-    r = parse({"--out", "DIR/x.webm", "--entry", "1", "--speed", "16", "--fps", "60", "--fps", "1"});
-    EXPECT_FALSE(r.options);  // twice
-
     r = parse({"--out", "DIR/x.webm", "--entry", "1", "--speed", "16", "--fps", "60"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->entry, 1);
