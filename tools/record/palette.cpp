@@ -59,9 +59,9 @@ bool BuildPalette(const GifColours& colours, std::array<uint32_t, kPaletteSize>*
     palette->fill(kOpaque);
     Builder b(palette);
     for (uint32_t key : colours.keys) b.add(key);
-    // Antialiased glyph edges lie between ink and paper: seven steps each.
+    // Antialiased glyph edges lie between ink and paper: fifteen steps each.
     for (const Blend& blend : colours.blends)
-        for (int step = 1; step < 8 && !b.full(); ++step) b.add(Mix(blend.paper, blend.ink, step, 8));
+        for (int step = 1; step < 16 && !b.full(); ++step) b.add(Mix(blend.paper, blend.ink, step, 16));
     // Whatever else shows up: greys, then a cube of 5 levels per channel,
     // then, if room is left, a finer grey ramp.
     for (int v = 0; v <= 255; v += 17) b.add(Rgb(v, v, v));
