@@ -1,0 +1,373 @@
+#include "tools/record/video_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "tools/record/temp_file.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+namespace varno::record {
+
+namespace {
+
+// FFmpeg logs to stderr by default, which would garble the progress bar and
+// break --quiet. Its complaints are kept instead and appended to our message.
+std::mutex g_logMutex;
+std::string g_lastLog;
+
+void KeepLog(void*, int level, const char* fmt, va_list args) {
+    if (level > AV_LOG_ERROR) return;
+    char line[512];
+    std::vsnprintf(line, sizeof line, fmt, args);
+    std::string text(line);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    if (text.empty()) return;
+    std::lock_guard lock(g_logMutex);
+    g_lastLog = text;
+}
+
+std::string TakeLog() {
+    std::lock_guard lock(g_logMutex);
+    std::string text;
+    text.swap(g_lastLog);
+    return text;
+}
+
+std::string AvError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE];
+    av_strerror(code, text, sizeof text);
+    std::string message = text;
+    const std::string detail = TakeLog();
+    if (!detail.empty()) message += " (" + detail + ")";
+    return message;
+}
+
+struct Format {
+    const char* muxer;
+    const char* encoder;
+    const char* name;  // for messages
+};
+
+Format FormatOf(Container c) {
+    switch (c) {
+        case Container::Mp4: return {"mp4", "libx264", "H.264 for .mp4"};
+        case Container::WebM: return {"webm", "libvpx-vp9", "VP9 for .webm"};
+        case Container::Gif: break;
+    }
+    return {"gif", "gif", "GIF"};
+}
+
+// New zeroed buffers for the frame. Encoders read whole blocks, past the
+// picture's right and bottom edges into the buffers' padding; left as it came
+// from the allocator, that padding would make the output differ from run to run.
+int FreshFrame(AVFrame* frame, const AVCodecContext* enc, const std::array<uint32_t, kPaletteSize>& palette) {
+    av_frame_unref(frame);
+    frame->format = enc->pix_fmt;
+    frame->width = enc->width;
+    frame->height = enc->height;
+    const int ret = av_frame_get_buffer(frame, 0);
+    if (ret < 0) return ret;
+    for (AVBufferRef* buf : frame->buf)
+        if (buf) std::memset(buf->data, 0, buf->size);
+    if (enc->pix_fmt == AV_PIX_FMT_PAL8) std::memcpy(frame->data[1], palette.data(), sizeof palette);
+    return 0;
+}
+
+}  // namespace
+
+std::optional<Container> ContainerFor(std::string_view path) {
+    const auto slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    std::string ext(name.substr(dot + 1));
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == "mp4") return Container::Mp4;
+    if (ext == "webm") return Container::WebM;
+    if (ext == "gif") return Container::Gif;
+    return std::nullopt;
+}
+
+struct VideoWriter::State {
+    Container container = Container::Mp4;
+    TempFile temp;
+    AVFormatContext* fmt = nullptr;
+    AVCodecContext* enc = nullptr;
+    AVStream* stream = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    SwsContext* sws = nullptr;
+    std::array<uint32_t, kPaletteSize> palette{};
+    std::unique_ptr<PaletteMapper> mapper;
+    std::vector<uint32_t> staging;  // the picture padded to even sides
+    int width = 0, height = 0;  // as handed in
+    int64_t nextPts = 0;
+    bool haveFrame = false;
+    bool headerWritten = false, trailerWritten = false;
+
+    ~State() {
+        // The GIF muxer frees the packet it holds back only in its trailer;
+        // the others clean up without one (and MP4's would rewrite the file).
+        if (container == Container::Gif && headerWritten && !trailerWritten) av_write_trailer(fmt);
+        sws_freeContext(sws);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&enc);
+        if (fmt) {
+            if (fmt->pb) avio_closep(&fmt->pb);
+            avformat_free_context(fmt);
+        }
+        // temp removes the unfinished file
+    }
+};
+
+VideoWriter::VideoWriter() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_callback(KeepLog); });
+}
+
+VideoWriter::~VideoWriter() = default;
+
+bool VideoWriter::fail(const std::string& message) {
+    error_ = message;
+    s_.reset();  // closes everything and removes the temporary file
+    return false;
+}
+
+Container VideoWriter::container() const { return s_ ? s_->container : Container::Mp4; }
+int VideoWriter::codedWidth() const { return s_ && s_->enc ? s_->enc->width : 0; }
+int VideoWriter::codedHeight() const { return s_ && s_->enc ? s_->enc->height : 0; }
+
+bool VideoWriter::open(const std::string& path, int width, int height, int fps,
+                       const GifColours& colours) {
+    s_.reset();
+    error_.clear();
+    frames_ = 0;
+    TakeLog();
+    const auto container = ContainerFor(path);
+    if (!container) return fail("'" + path + "': unknown extension (use .mp4, .webm or .gif)");
+    if (width < 1 || height < 1 || width > 16384 || height > 16384)
+        return fail("bad picture size " + std::to_string(width) + "x" + std::to_string(height));
+    if (fps < 1 || fps > 240) return fail("bad frame rate " + std::to_string(fps));
+    const Format format = FormatOf(*container);
+    const AVCodec* codec = avcodec_find_encoder_by_name(format.encoder);
+    if (!codec)
+        return fail(std::string("this FFmpeg has no ") + format.encoder + " encoder (" + format.name +
+                    ")");
+
+    auto s = std::make_unique<State>();
+    s->container = *container;
+    s->width = width;
+    s->height = height;
+    std::string message;
+    if (*container == Container::Gif) {
+        if (!BuildPalette(colours, &s->palette, &message)) return fail(message);
+        s->mapper = std::make_unique<PaletteMapper>(s->palette);
+    }
+    if (!s->temp.create(path, &message)) return fail(message);
+    s_ = std::move(s);
+    State& st = *s_;
+
+    // The temporary name ends in ".part", so the muxer is named, not guessed;
+    // "file:" keeps a colon in the name from being read as a protocol.
+    const std::string url = "file:" + st.temp.path();
+    int ret = avformat_alloc_output_context2(&st.fmt, nullptr, format.muxer, url.c_str());
+    if (ret < 0 || !st.fmt) return fail(std::string("no ") + format.muxer + " muxer: " + AvError(ret));
+    st.fmt->flags |= AVFMT_FLAG_BITEXACT;
+
+    st.enc = avcodec_alloc_context3(codec);
+    if (!st.enc) return fail("out of memory");
+    AVCodecContext* enc = st.enc;
+    // 4:2:0 wants even sides (H.264 insists). Odd sides also made the colour
+    // conversion's output depend on memory it had not written.
+    const bool even = *container != Container::Gif;
+    enc->width = even ? (width + 1) & ~1 : width;
+    enc->height = even ? (height + 1) & ~1 : height;
+    enc->time_base = AVRational{1, fps};
+    enc->framerate = AVRational{fps, 1};
+    enc->sample_aspect_ratio = AVRational{1, 1};
+    enc->flags |= AV_CODEC_FLAG_BITEXACT;
+    if (st.fmt->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+
+    // A misspelt or unknown option would be ignored in silence.
+    std::string refused;
+    auto set = [&](const char* name, const char* value) {
+        if (av_opt_set(enc->priv_data, name, value, 0) < 0 && refused.empty()) refused = name;
+    };
+    switch (*container) {
+        case Container::Mp4:
+            enc->pix_fmt = AV_PIX_FMT_YUV420P;
+            // Fixed, so the options the encoder records in the stream do not
+            // depend on the machine's core count.
+            enc->thread_count = 2;
+            enc->gop_size = 4 * fps;  // a key frame every 4 s for scrubbing
+            set("preset", "veryfast");
+            set("tune", "animation");
+            set("crf", "20");
+            break;
+        case Container::WebM:
+            enc->pix_fmt = AV_PIX_FMT_YUV420P;
+            // One thread and no look-ahead: faster here than two threads,
+            // and 50 MB less memory.
+            enc->thread_count = 1;
+            enc->gop_size = 4 * fps;
+            enc->bit_rate = 0;  // constant quality
+            // The fastest mode; at higher crf it leaves faint ghosts where a
+            // bar moved away.
+            set("deadline", "realtime");
+            set("cpu-used", "8");
+            set("crf", "15");
+            set("lag-in-frames", "0");
+            set("tune-content", "screen");
+            break;
+        case Container::Gif:
+            enc->pix_fmt = AV_PIX_FMT_PAL8;
+            // Store only the changed rectangle, unchanged pixels transparent.
+            set("gifflags", "+offsetting+transdiff");
+            break;
+    }
+    if (!refused.empty())
+        return fail(std::string("the ") + format.encoder + " encoder does not take the option " + refused);
+    if (enc->pix_fmt == AV_PIX_FMT_YUV420P) {
+        enc->colorspace = AVCOL_SPC_BT709;
+        enc->color_primaries = AVCOL_PRI_BT709;
+        enc->color_trc = AVCOL_TRC_BT709;
+        enc->color_range = AVCOL_RANGE_MPEG;
+    }
+
+    ret = avcodec_open2(enc, codec, nullptr);
+    if (ret < 0) return fail(std::string("cannot start the ") + format.encoder + " encoder: " + AvError(ret));
+
+    st.stream = avformat_new_stream(st.fmt, nullptr);
+    if (!st.stream) return fail("out of memory");
+    st.stream->time_base = enc->time_base;
+    st.stream->avg_frame_rate = enc->framerate;
+    ret = avcodec_parameters_from_context(st.stream->codecpar, enc);
+    if (ret < 0) return fail("cannot set up the stream: " + AvError(ret));
+
+    ret = avio_open(&st.fmt->pb, url.c_str(), AVIO_FLAG_WRITE);
+    if (ret < 0) return fail("cannot write '" + st.temp.path() + "': " + AvError(ret));
+
+    AVDictionary* options = nullptr;
+    if (*container == Container::Mp4) av_dict_set(&options, "movflags", "+faststart", 0);
+    if (*container == Container::Gif) av_dict_set(&options, "loop", "0", 0);  // forever
+    ret = avformat_write_header(st.fmt, &options);
+    av_dict_free(&options);
+    if (ret < 0) return fail("cannot write the file header: " + AvError(ret));
+    st.headerWritten = true;
+
+    st.frame = av_frame_alloc();
+    st.packet = av_packet_alloc();
+    if (!st.frame || !st.packet) return fail("out of memory");
+    ret = FreshFrame(st.frame, enc, st.palette);
+    if (ret < 0) return fail("out of memory for a frame: " + AvError(ret));
+    if (*container != Container::Gif) {
+        if (enc->width != width || enc->height != height)
+            st.staging.resize(size_t(enc->width) * enc->height);
+        st.sws = sws_getContext(enc->width, enc->height, AV_PIX_FMT_RGB32, enc->width, enc->height,
+                                AV_PIX_FMT_YUV420P,
+                                SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr,
+                                nullptr);
+        if (!st.sws) return fail("cannot set up the colour conversion");
+        // Full-range RGB in, limited-range BT.709 out, as tagged above.
+        sws_setColorspaceDetails(st.sws, sws_getCoefficients(SWS_CS_ITU709), 1,
+                                 sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
+    }
+    return true;
+}
+
+namespace {
+
+// Hands everything the encoder has ready to the muxer.
+int Drain(AVCodecContext* enc, AVFormatContext* fmt, AVStream* stream, AVPacket* packet) {
+    for (;;) {
+        int ret = avcodec_receive_packet(enc, packet);
+        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF) return 0;
+        if (ret < 0) return ret;
+        av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
+        packet->stream_index = stream->index;
+        ret = av_interleaved_write_frame(fmt, packet);  // takes the packet's data
+        if (ret < 0) return ret;
+    }
+}
+
+}  // namespace
+
+bool VideoWriter::addFrame(const uint8_t* pixels, int stride) {
+    if (!s_) return fail(error_.empty() ? "the video is not open" : error_);
+    State& st = *s_;
+    // The encoder may still hold the previous picture (GIF compares with it).
+    if (!av_frame_is_writable(st.frame)) {
+        const int ret = FreshFrame(st.frame, st.enc, st.palette);
+        if (ret < 0) return fail("out of memory for a frame: " + AvError(ret));
+    }
+    AVFrame* f = st.frame;
+    if (st.container == Container::Gif) {
+        for (int y = 0; y < st.height; ++y)
+            st.mapper->mapRow(pixels + ptrdiff_t(y) * stride, f->data[0] + ptrdiff_t(y) * f->linesize[0],
+                              st.width);
+    } else {
+        const uint8_t* src[1] = {pixels};
+        int srcStride[1] = {stride};
+        if (!st.staging.empty()) {
+            // Padding repeats the last column and row of the picture.
+            const int w = f->width;
+            for (int y = 0; y < f->height; ++y) {
+                uint32_t* row = &st.staging[size_t(y) * w];
+                std::memcpy(row, pixels + ptrdiff_t(std::min(y, st.height - 1)) * stride, size_t(st.width) * 4);
+                std::fill(row + st.width, row + w, row[st.width - 1]);
+            }
+            src[0] = reinterpret_cast<const uint8_t*>(st.staging.data());
+            srcStride[0] = w * 4;
+        }
+        sws_scale(st.sws, src, srcStride, 0, f->height, f->data, f->linesize);
+    }
+    st.haveFrame = true;
+    return repeatLast();
+}
+
+bool VideoWriter::repeatLast() {
+    if (!s_) return fail(error_.empty() ? "the video is not open" : error_);
+    State& st = *s_;
+    if (!st.haveFrame) return fail("no frame to repeat yet");
+    st.frame->pts = st.nextPts++;
+    ++frames_;
+    int ret = avcodec_send_frame(st.enc, st.frame);
+    if (ret >= 0) ret = Drain(st.enc, st.fmt, st.stream, st.packet);
+    if (ret < 0) return fail("encoding frame " + std::to_string(st.nextPts) + " failed: " + AvError(ret));
+    return true;
+}
+
+bool VideoWriter::finish() {
+    if (!s_) return fail(error_.empty() ? "the video is not open" : error_);
+    State& st = *s_;
+    if (!st.haveFrame) return fail("no frames to write");
+    int ret = avcodec_send_frame(st.enc, nullptr);
+    if (ret >= 0) ret = Drain(st.enc, st.fmt, st.stream, st.packet);
+    if (ret < 0) return fail("encoding the last frames failed: " + AvError(ret));
+    ret = av_write_trailer(st.fmt);
+    st.trailerWritten = true;
+    if (ret < 0) return fail("writing the end of the file failed: " + AvError(ret));
+    ret = st.fmt->pb->error;
+    const int closed = avio_closep(&st.fmt->pb);
+    if (ret >= 0) ret = closed;
+    if (ret < 0) return fail("writing '" + st.temp.target() + "' failed: " + AvError(ret));
+    std::string message;
+    if (!st.temp.commit(&message)) return fail(message);
+    s_.reset();
+    return true;
+}
+
+}  // namespace varno::record
