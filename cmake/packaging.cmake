@@ -13,6 +13,10 @@ set(VARNO_PACKAGE_ID org.varno.varno)
 set(VARNO_MAINTAINER "Varno developers <varno-devel@users.noreply.example.org>")
 set(VARNO_PROGRAMS varno)
 set(VARNO_MAN_PAGES ${PROJECT_SOURCE_DIR}/data/varno.1)
+if(TARGET varno-record)
+  list(APPEND VARNO_PROGRAMS varno-record)
+  list(APPEND VARNO_MAN_PAGES ${PROJECT_SOURCE_DIR}/tools/record/varno-record.1)
+endif()
 
 install(TARGETS ${VARNO_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

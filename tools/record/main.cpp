@@ -16,6 +16,7 @@
 #include "tools/record/options.h"
 #include "tools/record/progress.h"
 #include "tools/record/recorder.h"
+#include "tools/record/temp_file.h"
 #include "tools/record/video_writer.h"
 
 namespace {

@@ -75,15 +75,17 @@ void Record(const Plan& plan, FrameSink& sink, const std::function<void(double)>
     PlaceStartingRow(ctx, plan.row);
     PaintWatch paints(&form);
 
-    long next = 0;  // the next frame to write
+    long next = 0;         // the next frame to write
+    bool changed = true;   // since the last frame grabbed
     const Micros start = clock.now();
+    const auto write = [&] {
+        changed = paints.takeChanged() || changed;
+        if (changed) sink.frame(form.grab().toImage());
+        else sink.repeat();
+        changed = false;
+    };
     const auto emitUntil = [&](Micros until) {
-        bool changed = paints.takeChanged();
-        for (; start + FrameTime(plan, next) < until; ++next) {
-            if (next == 0 || changed) sink.frame(form.grab().toImage());
-            else sink.repeat();
-            changed = false;
-        }
+        for (; start + FrameTime(plan, next) < until; ++next) write();
     };
     // Frame 0 is the window as Start is clicked.
     emitUntil(start + 1);
@@ -98,11 +100,7 @@ void Record(const Plan& plan, FrameSink& sink, const std::function<void(double)>
 
     // The frames up to the run's end, then its last look, held.
     emitUntil(start + std::max<Micros>(clock.now() - start, 1));
-    const bool changed = paints.takeChanged();
-    for (long k = 0; k < HoldFrames(plan); ++k) {
-        if (k == 0 && changed) sink.frame(form.grab().toImage());
-        else sink.repeat();
-    }
+    for (long k = 0; k < HoldFrames(plan); ++k) write();
     if (progress) progress(1.0);
 }
 
