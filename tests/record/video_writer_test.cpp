@@ -363,14 +363,17 @@ TEST(TempFile, PendingFilesCanBeRemovedFromAHandler) {
 
 TEST(TempFile, CommittedFileGetsTheUsualMode) {
     ScratchDir dir;
-    const mode_t old = umask(022);
-    TempFile t;
-    std::string error;
-    ASSERT_TRUE(t.create(dir / "x.gif", &error)) << error;
-    ASSERT_TRUE(t.commit(&error)) << error;
+    const mode_t old = umask(0);
+    for (mode_t mask : {022, 027, 077}) {
+        umask(mask);
+        TempFile t;
+        std::string error;
+        ASSERT_TRUE(t.create(dir / "x.gif", &error)) << error;
+        ASSERT_TRUE(t.commit(&error)) << error;
+        EXPECT_EQ(std::filesystem::status(dir / "x.gif").permissions(), std::filesystem::perms(0666 & ~mask))
+            << std::oct << mask;
+    }
     umask(old);
-    const auto perms = std::filesystem::status(dir / "x.gif").permissions();
-    EXPECT_EQ(perms, std::filesystem::perms(0644));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace varno::record {
@@ -50,6 +51,22 @@ std::string DirectoryOf(const std::string& target) {
 std::string NameOf(const std::string& target) {
     const auto slash = target.rfind('/');
     return slash == std::string::npos ? target : target.substr(slash + 1);
+}
+
+// The process's umask, without setting it even for a moment: other threads
+// may be creating files.
+mode_t CurrentUmask() {
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, f)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(f);
+        if (found) return mode_t(mask);
+    }
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
 }
 
 extern "C" void CleanupAndDie(int sig) {
@@ -96,9 +113,7 @@ bool TempFile::create(const std::string& target, std::string* error) {
     std::atomic_signal_fence(std::memory_order_seq_cst);
     g_slots[slot].armed = 1;
     // mkstemp makes the file private; the finished file gets the usual mode.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    fchmod(fd, 0666 & ~CurrentUmask());
     close(fd);
     slot_ = slot;
     path_ = g_slots[slot].path;

@@ -216,6 +216,10 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps,
             set("preset", "veryfast");
             set("tune", "animation");
             set("crf", "20");
+            // B-frames and a long look-ahead buy nothing on a still window
+            // with moving bars, and cost 50 MB at this size.
+            enc->max_b_frames = 0;
+            set("rc-lookahead", "3");
             break;
         case Container::WebM:
             enc->pix_fmt = AV_PIX_FMT_YUV420P;
