@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -40,7 +41,9 @@ protected:
         form = std::make_unique<TForm1>(clock.sleeper());
         form->show();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(form->windowHandle() && form->windowHandle()->isExposed());
+        // Offscreen exposes the window within that one pass; a real
+        // compositor takes a few round trips more.
+        ASSERT_TRUE(form->windowHandle() && QTest::qWaitForWindowExposed(form->windowHandle()));
     }
 
     template <class W>
