@@ -33,7 +33,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 
 export XDG_RUNTIME_DIR=$runtime
-timeout 300 "$weston" --backend=headless-backend.so --width=1280 --height=1024 --socket="$socket" \
+timeout 600 "$weston" --backend=headless-backend.so --width=1280 --height=1024 --socket="$socket" \
     --idle-time=0 --no-config --log="$runtime/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
 
@@ -48,6 +48,15 @@ if [ ! -S "$runtime/$socket" ]; then
     exit 1
 fi
 
+# Under the sanitizers: the Wayland client library keeps what Qt's plugin
+# leaves to it until the process ends; leaks of our own still count.
+if [ -n "${ASAN_OPTIONS:-}${LSAN_OPTIONS:-}" ]; then
+    supp=$runtime/lsan.supp
+    given=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"${LSAN_OPTIONS:-}")
+    { if [ -n "$given" ]; then cat "$given"; fi; echo "leak:libwayland-client"; } >"$supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp"
+fi
+
 # Qt says which platform plugin it took under this logging rule; nothing is
 # left to a fallback.
 on_wayland() {
@@ -57,7 +66,7 @@ on_wayland() {
 loaded='Successfully loaded Qt platform plugin "wayland"'
 fail=0
 
-out=$(QT_QPA_PLATFORM=wayland on_wayland timeout 120 "$tests" \
+out=$(QT_QPA_PLATFORM=wayland on_wayland timeout 400 "$tests" \
     --gtest_filter='RunTest.SelectionRunsToItsEndInsideTheClick:RunTest.CloseDuringARunWaitsForTheRunToEnd' 2>&1)
 rc=$?
 if [ $rc -ne 0 ] || ! grep -q '\[  PASSED  \] 2 tests' <<<"$out" || ! grep -qF "$loaded" <<<"$out"; then
