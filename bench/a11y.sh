@@ -26,7 +26,7 @@ row() { printf '| %-60s | %14s | %-13s |\n' "$1" "$2" "$3"; }
 
 if [ "${1:-}" != --inside ]; then
     . "$top/scripts/deps.sh"
-    ensure_packages "${RUN_PACKAGES[@]}" dbus at-spi2-core xvfb xauth
+    ensure_packages "${RUN_PACKAGES[@]}" libbenchmark-dev dbus at-spi2-core xvfb xauth
     build=${VARNO_BENCH_BUILD:-$top/build/bench}
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVARNO_TESTS=OFF -DVARNO_BENCH=ON >/dev/null
     cmake --build "$build" --target varno_a11y_target varno_a11y_latency -j"$(nproc)" >/dev/null
@@ -34,15 +34,24 @@ if [ "${1:-}" != --inside ]; then
     chmod 0700 "$runtime"
     trap 'rm -rf "$runtime"' EXIT
     # timeout signals its whole process group: Xvfb, the buses, the window.
+    # What the buses and the window say goes to a log, shown on failure; the
+    # rows come through on descriptor 4, the script's own messages on 3.
+    status=0
     XDG_RUNTIME_DIR=$runtime timeout -k 10 1200 \
         xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        dbus-run-session -- bash "${BASH_SOURCE[0]}" --inside "$build/bench" "$runtime"
-    exit
+        dbus-run-session -- bash "${BASH_SOURCE[0]}" --inside "$build/bench" "$runtime" \
+        3>&2 4>&1 >"$runtime/session.log" 2>&1 || status=$?
+    if [ $status -ne 0 ]; then
+        echo "a11y.sh: failed (status $status); the session said:" >&2
+        cat "$runtime/session.log" >&2
+    fi
+    exit $status
 fi
 
 # Inside the private session and display.
 bin=$2
 work=$3
+say() { echo "$@" >&3; }
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset WAYLAND_DISPLAY QT_ACCESSIBILITY QT_QPA_PLATFORMTHEME
 target_pid=
@@ -62,7 +71,7 @@ trap stop_target EXIT
 # Start the accessibility bus now, so the window finds it as it starts.
 if ! timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null; then
-    echo "a11y.sh: the accessibility bus (at-spi-bus-launcher) did not start" >&2
+    say "a11y.sh: the accessibility bus (at-spi-bus-launcher) did not start"
     exit 1
 fi
 
@@ -78,8 +87,8 @@ measure() {
         sleep 0.1
     done
     if [ ! -s "$out" ]; then
-        echo "a11y.sh: the window did not reach the state '$state':" >&2
-        cat "$work/$state.err" >&2
+        say "a11y.sh: the window did not reach the state '$state':"
+        cat "$work/$state.err" >&3
         stop_target
         return 1
     fi
@@ -98,7 +107,7 @@ measure() {
     objects=$(awk '$1 == "walk" { sub("objects=", "", $2); print $2 }' "$result")
     ms=$(awk '$1 == "walk" { sub("ms=", "", $3); print $3 }' "$result")
     complete=$(awk '$1 == "walk" { sub("complete=", "", $4); print $4 }' "$result")
-    echo "$state: $reads reads, median $median ms, min $min ms, max $max ms" >&2
+    say "$state: $reads reads, median $median ms, min $min ms, max $max ms"
     latency_rows+=("$(row "accessibility request $label (median of $reads)" "$median ms" "<= 10 ms")")
     if [ "$complete" = yes ]; then
         walk_rows+=("$(row "walk of the accessible tree ($objects objects) $label" \
@@ -113,5 +122,5 @@ walk_rows=()
 status=0
 measure wait "while waiting at a stop" || status=1
 measure sleep "while sleeping in 1 s pauses" || status=1
-for r in "${latency_rows[@]}" "${walk_rows[@]}"; do echo "$r"; done
+for r in "${latency_rows[@]}" "${walk_rows[@]}"; do echo "$r" >&4; done
 exit $status
