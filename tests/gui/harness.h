@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -43,7 +44,9 @@ protected:
         clock.attach(*form);
         form->show();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(form->windowHandle() && form->windowHandle()->isExposed());
+        // Offscreen exposes the window within that one pass; a real
+        // compositor takes a few round trips more.
+        ASSERT_TRUE(form->windowHandle() && QTest::qWaitForWindowExposed(form->windowHandle()));
     }
 
     template <class W>

@@ -1,0 +1,103 @@
+// The real window with the real clock, held in one state of a run for
+// bench/a11y.sh to read over the accessibility bus:
+//   wait   the run waits at a stop (selection, Pause clicked as it starts);
+//   sleep  the run is in Hoare's sort from a descending row, whose time
+//          asleep is mostly its 1 s pause per activation; the run starts
+//          over whenever it ends.
+// Prints one line on stdout once the state is reached. After the given
+// number of seconds it finishes the run and closes the window.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+#include "app/commands.h"
+#include "app/layout.h"
+#include "app/qt/appearance.h"
+#include "app/qt/form.h"
+#include "tracer/tracer.h"
+
+namespace {
+
+constexpr int kSelection = 4;  // "Линейный выбор с обменом"
+constexpr int kHoare = 10;     // "Быстрая Хоара"
+
+int Usage(const char* argv0) {
+    std::fprintf(stderr, "usage: %s wait|sleep [seconds, 1..3600, default 300]\n", argv0);
+    return 2;
+}
+
+void Say(const char* line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) return Usage(argv[0]);
+    const std::string mode = argv[1];
+    if (mode != "wait" && mode != "sleep") return Usage(argv[0]);
+    int seconds = 300;
+    if (argc == 3) {
+        char* end = nullptr;
+        const long s = std::strtol(argv[2], &end, 10);
+        if (end == argv[2] || *end != '\0' || s < 1 || s > 3600) return Usage(argv[0]);
+        seconds = static_cast<int>(s);
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data(),
+                                                     static_cast<qsizetype>(varno::layout::kAppTitle.size())));
+    varno::ApplyAppearance();
+    varno::TForm1 form;
+    form.show();
+    varno::Context& ctx = form.context();
+    bool over = false;
+    bool sorting = false;  // the preset before each run is no sort
+
+    // Timers fire only where the run processes its messages, as a user's
+    // clicks would land.
+    QTimer watch;
+    watch.setInterval(10);
+    bool said = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (said || !ctx.Busy) return;
+        if (mode == "sleep") {
+            if (!sorting) return;
+            said = true;
+            Say("sleeping in Hoare's 1 s pauses");
+        } else if (ctx.WaitDepth > 0) {
+            said = true;
+            Say("waiting at a stop");
+        } else {
+            varno::Button6Click(ctx);  // Pause, until the run stops
+        }
+    });
+    watch.start();
+
+    QTimer::singleShot(seconds * 1000, &form, [&] {
+        over = true;
+        varno::Button5Click(ctx);
+        form.close();
+    });
+
+    form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(mode == "wait" ? kSelection : kHoare);
+    QTimer::singleShot(0, &form, [&] {
+        if (mode == "wait") {
+            varno::Button4Click(ctx);
+            return;
+        }
+        while (!over) {
+            varno::Button3Click(ctx);
+            if (over) break;
+            sorting = true;
+            varno::Button4Click(ctx);
+        }
+    });
+    return QApplication::exec();
+}
