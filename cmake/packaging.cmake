@@ -76,7 +76,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Fifteen classic sorting algorithms run on 26 bars that light up when read
 and glide when they change places, beside the procedure text with the
 executing line, breakpoints, single stepping, a variable watch and counters
-of comparisons and exchanges. The interface is in Russian.")
+of comparisons and exchanges. The interface is in Russian.
+.
+The recorder varno-record renders any run of the window to an MP4, WebM or
+GIF file for lessons, faster than real time.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

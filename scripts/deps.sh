@@ -20,8 +20,13 @@ ensure_packages() {
 }
 
 # What building and running the program needs; qt6-wayland lets it run
-# natively on a Wayland session.
-RUN_PACKAGES=(g++ make cmake qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2)
+# natively on a Wayland session; FFmpeg's libraries are for the recorder.
+RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2
+              libavcodec-dev libavformat-dev libswscale-dev libavutil-dev)
 # What the tests need besides: GoogleTest and Google Benchmark, valgrind,
 # the package tools, and the distribution's validators for the package.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils)
+# weston runs the window on a headless Wayland compositor; Qt's private Gui
+# headers let a test queue input as the window system does; groff checks the
+# manual pages.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils
+               weston qt6-base-private-dev groff)

@@ -5,6 +5,7 @@
 # manual pages, stripping, the description) is left to tests/validate_test.sh.
 set -euo pipefail
 dir=$1
+recorder=${2:-without-recorder}  # with-recorder when the build made varno-record
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
@@ -27,6 +28,12 @@ for f in ./usr/bin/varno \
          ./usr/share/doc/varno/changelog.gz; do
     grep -qx "$f" <<<"$contents" || fail "missing $f"
 done
+# The recorder comes along whenever the build made it.
+if [ "$recorder" = with-recorder ]; then
+    for f in ./usr/bin/varno-record ./usr/share/man/man1/varno-record.1.gz; do
+        grep -qx "$f" <<<"$contents" || fail "missing $f"
+    done
+fi
 if grep -vE '^\./usr/(bin|share)/|^\./usr/$|^\./$' <<<"$contents" | grep -q .; then
     fail "installs outside /usr/bin and /usr/share: $(grep -vE '^\./usr/(bin|share)/|^\./usr/$|^\./$' <<<"$contents" | head -n 3)"
 fi
@@ -35,6 +42,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 'fonts-liberation2 | fonts-dejavu-core'; do
     grep -qF "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+if [ "$recorder" = with-recorder ]; then
+    for d in libavcodec libavformat libswscale libavutil; do
+        grep -qF "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
+    done
+fi
 grep -qx 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "does not recommend qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "section is not education"
 
@@ -54,4 +66,10 @@ file "$work/root/usr/share/icons/hicolor/48x48/apps/$id.png" | grep -q 'PNG imag
 rc=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$work/root/usr/bin/varno" || rc=$?
 [ "$rc" -eq 124 ] || fail "the packaged program ended by itself with status $rc"
+# The packaged recorder makes a short video.
+if [ "$recorder" = with-recorder ]; then
+    "$work/root/usr/bin/varno-record" --entry bubble --speed 16 --fps 5 --quiet --out "$work/run.gif" \
+        || fail "the packaged recorder failed"
+    file "$work/run.gif" | grep -q 'GIF image data' || fail "the packaged recorder wrote no GIF"
+fi
 echo "package: $(basename "$deb") ok"
