@@ -67,4 +67,21 @@ for e in bubble bubble_unbounded insertion selection shaker shell shell_temp she
 done
 row "CPU while waiting at a pause, 10 s" "$(printf '%.2f' "$(field "$out/runs.json" CpuWhileWaiting cpu_percent)") %" "<= 0.2 %"
 row "CPU idle, no run and nothing lit, 60 s" "$(printf '%.2f' "$(field "$out/runs.json" CpuWhileIdle cpu_percent)") %" "0.00 %"
+# The recorder on the longest run the issue of lessons is about: natural
+# merge on a shuffled row, at speed 1, as a multiple of real time.
+if [ -x "$build/tools/record/varno-record" ]; then
+    length=$("$build/bench/varno_run_length" 14 random)
+    for fmt in mp4 webm gif; do
+        for n in 1 2 3; do
+            t0=$(date +%s%N)
+            "$build/tools/record/varno-record" --entry natural_merge --input random --quiet --out "$out/run.$fmt"
+            echo $(( ($(date +%s%N) - t0) / 1000000 ))
+        done | sort -n >"$out/record.txt"
+        wall_ms=$(sed -n 2p "$out/record.txt")
+        row "recorder, natural merge shuffled ($length s of run), $fmt (median of 3)" \
+            "$(awk -v l="$length" -v w="$wall_ms" 'BEGIN { printf "%.1fx", l * 1000 / w }') real time" ""
+    done
+fi
 row "peak memory of the program (max RSS)" "$(( peak_kb / 1024 )) MB" "<= 35 MB"
+# Accessibility latency over a real AT-SPI bus (needs a virtual X display).
+bash "$top/bench/a11y.sh"
