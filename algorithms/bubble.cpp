@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bubble sort downwards: each pass carries the smallest remaining value to
 // position j, and the compared range shrinks from below.
 #include "algorithms/common.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bubble sort upwards over the whole row every pass: each pass carries the
 // largest remaining value up, and the range never shrinks.
 #include "algorithms/common.h"

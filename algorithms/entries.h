@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of algorithms and what Start runs for each entry.
 #pragma once
 

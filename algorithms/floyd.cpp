@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floyd's heap sort, the heap laid onto row 0 back to front.
 #include "algorithms/floyd.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floyd's heap sort: the sift step, shared by the build and the selection phase.
 #pragma once
 

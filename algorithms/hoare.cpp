@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hoare's quicksort with the pivot in the middle of the range.
 #include "algorithms/hoare_sort.h"
 #include "algorithms/routines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hoare's quicksort with the pivot drawn at random within the range.
 #include "algorithms/hoare_sort.h"
 #include "algorithms/random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hoare's partition-exchange sort on row 0, written once for both entries.
 #include "algorithms/hoare_sort.h"
 

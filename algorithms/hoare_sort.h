@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hoare's quicksort, shared by the middle-pivot and the random-pivot entry:
 // they differ only in how an activation picks its pivot and in how the
 // listing words that line.

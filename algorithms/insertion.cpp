@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Straight insertion by neighbour exchanges: the value at position i moves
 // down one exchange at a time while it is smaller than its left neighbour.
 #include "algorithms/common.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linear selection into row 1: the row is copied out silently, then each
 // position of row 0 takes the smallest value left in row 1. Values already
 // taken back are recognised by their empty slots.

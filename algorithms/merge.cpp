@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Straight two-way merge through both auxiliary rows, runs of 1, 2, 4, 8, 16.
 // No listing: only the moving bars and the counters show the work.
 #include "algorithms/routines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Natural merge through two queues: Q[true] is row 1, Q[false] is row 2. The
 // merge never looks for run boundaries; repeating the passes sorts the row.
 #include "algorithms/common.h"

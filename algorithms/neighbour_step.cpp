@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/neighbour_step.h"
 
 #include "board/board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison of one neighbour pair that both bubble sorts and the
 // shaker's upward half share; they differ only in the lines they announce.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sort routines, one unit each. Every routine takes only the program
 // context and runs to its end inside the call.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Straight selection with exchange; also the presets' silent orderer.
 #include "algorithms/common.h"
 #include "algorithms/routines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shaker sort: each pass runs up, carrying the largest value of the range to
 // its top, and, if that made an exchange, back down, carrying the smallest
 // to its bottom; the range shrinks by one at each end per pass.

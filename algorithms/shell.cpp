@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell's method with the step table: each value sinks down its chain by
 // exchanges with its chain neighbour.
 #include "algorithms/common.h"

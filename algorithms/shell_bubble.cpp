@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell's method with a halving gap; every walk goes down to the front of
 // its chain, exchanging each out-of-order pair on the way.
 #include "algorithms/common.h"

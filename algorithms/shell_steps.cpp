@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/shell_steps.h"
 
 #include "algorithms/common.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of diminishing steps that both table-driven Shell sorts walk,
 // and the two texts the user sees it as.
 #pragma once

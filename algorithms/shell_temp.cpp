@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shell's method with the step table, moving the value being inserted out
 // to the temporary slot and shifting the larger chain values up into the gap.
 #include "algorithms/common.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run commands and the array presets: the window's click handlers,
 // free of any toolkit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/headless.h"
 
 #include "app/commands.h"
@@ -7,38 +8,6 @@
 namespace varno {
 
 namespace {
-
-class PlainBar final : public BarControl {
-public:
-    PlainBar(int x, int y, int h) : x_(x), y_(y), h_(h) {}
-    int left() const override { return x_; }
-    int top() const override { return y_; }
-    int height() const override { return h_; }
-    void setLeft(int x) override { x_ = x; }
-    void setTop(int y) override { y_ = y; }
-    void setColour(Colour) override {}
-
-private:
-    int x_, y_, h_;
-};
-
-class PlainLabel final : public LabelControl {
-public:
-    std::string caption() const override { return text_; }
-    void setCaption(const std::string& t) override { text_ = t; }
-
-private:
-    std::string text_ = "0";
-};
-
-class PlainButton final : public ButtonControl {
-public:
-    bool enabled() const override { return on_; }
-    void setEnabled(bool on) override { on_ = on; }
-
-private:
-    bool on_ = true;
-};
 
 class PlainListing final : public ListingControl {
 public:
@@ -50,24 +19,6 @@ public:
 
 private:
     int lines_ = 0;
-};
-
-class PlainWatch final : public WatchControl {
-public:
-    void clear() override { rows_.clear(); }
-    int rows() const override { return static_cast<int>(rows_.size()); }
-    std::string name(int row) const override { return rows_.at(static_cast<std::size_t>(row)).first; }
-    void setValue(int row, const std::string& t) override { rows_.at(static_cast<std::size_t>(row)).second = t; }
-    void append(const std::string& n, const std::string& t) override { rows_.emplace_back(n, t); }
-
-private:
-    std::vector<std::pair<std::string, std::string>> rows_;
-};
-
-class PlainChooser final : public ChooserControl {
-public:
-    int index() const override { return idx; }
-    int idx = -1;
 };
 
 }  // namespace
@@ -86,7 +37,7 @@ HeadlessProgram::HeadlessProgram() : controls_(std::make_unique<Controls>()) {
     for (int n = 2; n <= 80; ++n) {
         const layout::BarPlace p = layout::BarAt(n);
         auto& bar = controls_->bars[static_cast<std::size_t>(n)];
-        bar = std::make_unique<PlainBar>(p.left, p.top, p.height);
+        bar = std::make_unique<PlainBar>(p.left, p.top, p.height, p.colour);
         ui.Panel[static_cast<std::size_t>(n)] = bar.get();
     }
     ui.Label8 = &controls_->comparisons;

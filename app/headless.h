@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program without a window: plain controls and a virtual clock. It runs
 // the same logic as the window, as fast as the processor allows, so a tool
 // can learn beforehand how long a run will last.
@@ -14,6 +15,62 @@
 #include "toolkit/virtual_clock.h"
 
 namespace varno {
+
+// Controls that only remember what they were told, for running the logic
+// without a window.
+class PlainBar final : public BarControl {
+public:
+    PlainBar(int x, int y, int h, Colour c) : x_(x), y_(y), h_(h), colour_(c) {}
+    int left() const override { return x_; }
+    int top() const override { return y_; }
+    int height() const override { return h_; }
+    void setLeft(int x) override { x_ = x; }
+    void setTop(int y) override { y_ = y; }
+    void setColour(Colour c) override { colour_ = c; }
+    Colour colour() const { return colour_; }
+    int bottom() const { return y_ + h_; }
+
+private:
+    int x_, y_, h_;
+    Colour colour_;
+};
+
+class PlainLabel final : public LabelControl {
+public:
+    std::string caption() const override { return text_; }
+    void setCaption(const std::string& t) override { text_ = t; }
+
+private:
+    std::string text_ = "0";
+};
+
+class PlainButton final : public ButtonControl {
+public:
+    bool enabled() const override { return on_; }
+    void setEnabled(bool on) override { on_ = on; }
+
+private:
+    bool on_ = true;
+};
+
+class PlainWatch final : public WatchControl {
+public:
+    void clear() override { rows_.clear(); }
+    int rows() const override { return static_cast<int>(rows_.size()); }
+    std::string name(int row) const override { return rows_.at(static_cast<std::size_t>(row)).first; }
+    void setValue(int row, const std::string& t) override { rows_.at(static_cast<std::size_t>(row)).second = t; }
+    void append(const std::string& n, const std::string& t) override { rows_.emplace_back(n, t); }
+    const std::vector<std::pair<std::string, std::string>>& all() const { return rows_; }
+
+private:
+    std::vector<std::pair<std::string, std::string>> rows_;
+};
+
+class PlainChooser final : public ChooserControl {
+public:
+    int index() const override { return idx; }
+    int idx = -1;
+};
 
 // What row 0 holds when a run begins: a preset's order, or values given one
 // by one (a permutation of 1 .. 26).

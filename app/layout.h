@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout: where every control stands and what it says. Shared
 // by the Qt window and the test harness so both start from the same screen.
 #pragma once

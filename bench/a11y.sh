@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long the window takes to answer a screen reader while a run waits at a
 # stop and while it sleeps in a routine's 1 s pauses: the median of 50 reads
 # of the Start button's name over the AT-SPI accessibility bus, sent at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast a program answers a screen reader: over the AT-SPI accessibility
 // bus, finds the application by name, finds a push button by name, then
 // reads the button's name at uneven intervals and times each read; last it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window with the real clock, held in one state of a run for
 // bench/a11y.sh to read over the accessibility bus:
 //   wait   the run waits at a stop (selection, Pause clicked as it starts);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the program's performance figures on the offscreen platform and
 # prints them as one table (medians where a figure is repeated). Takes about
 # twelve minutes: three of the runs are whole animated runs with the real

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the virtual length of a whole animated run in seconds, as the
 // recorder computes it beforehand: run_length <list index> asc|desc|random.
 // The figures script divides it by the recorder's wall time.

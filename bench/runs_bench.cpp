@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole animated runs through the real window on the offscreen platform with
 // the real clock: how much longer a run takes than the sleeps and glide
 // frames it asks for, how fast Finish completes a run, and how little CPU a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long soak of random user interleavings in the simulation: a million by
 # default, on an optimised build. Usage: bench/soak.sh [count] [first seed]
 set -euo pipefail

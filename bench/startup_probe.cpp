@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as a whole process: everything main() does up to
 // the first painted window, then it exits. Timed from outside by figures.sh.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user feels: how long the window takes to appear, and what one
 // frame of a glide costs (two bars moved, then the bar area repainted).
 #include <chrono>

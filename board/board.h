@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: 3 x 26 slots and the temporary slot, bound to the bars.
 #pragma once
 

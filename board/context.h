@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All program state in one object, so every test can start from a fresh
 // program. The window (or the test harness) owns it and the controls; the
 // board, the tracer, the routines and the commands receive it by reference.

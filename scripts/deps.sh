@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the set-up scripts: installs the Debian packages named, once,
 # and only those that are missing. Uses sudo when not run as root.
 ensure_packages() {

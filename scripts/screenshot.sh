@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots: the window in the middle of a run, on a
 # virtual display, under a light and under a dark desktop theme (GTK's
 # Adwaita, which Qt follows through its GTK platform theme).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the tests need, builds, and runs the whole suite twice: once
 # plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

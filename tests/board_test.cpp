@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads, highlights, the fade tick and exchanges, seen through the fakes.
 #include <gtest/gtest.h>
 

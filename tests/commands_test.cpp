@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start, Finish, closing the window, and the presets with their generator.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sorts that move the bars through the auxiliary rows, watched while they
 // run: every move, every pass end, Finish at chosen moments, and how the
 // entries without a listing leave the tracer alone.

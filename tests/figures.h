@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One table of figures for every list entry: start from program start, click
 // the presets listed, run the entry fully animated, and compare what the
 // window shows at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the four sorts that move the bars through the auxiliary rows.
 #include <algorithm>
 #include <string>

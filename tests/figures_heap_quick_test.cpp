@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the heap sort and the two quicksorts.
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the neighbour-exchange sorts: both bubble sorts, the shaker and
 // straight insertion. For the shuffled input the expected figures come from
 // properties of the input itself (out-of-order pairs, how far a value has to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the three Shell sorts: two with the step table 17, 9, 5, 3, 1
 // and one with the gap halved from 13.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenarios of the heap sort and the two quicksorts: breakpoints, lights off
 // the heap, Finish at awkward moments, silent runs and the recursion depth.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of what a user can do, at random moments of random runs.
 // After every run the board and the commands must be consistent. A failing
 // seed is printed; replay it with VARNO_SEED=<seed>.

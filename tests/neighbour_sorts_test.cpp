@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Behaviour of the neighbour-exchange sorts beyond their figures: the
 // shaker's highlights on the way down, insertion's first line announced
 // before the run is reset, breakpoints on lines announced once per run or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a reachable display the program says so in one line and exits 2.
 set -uo pipefail
 program=$1

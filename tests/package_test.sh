@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that the package_build test made: what it
 # installs, what it depends on, that apt can resolve that, and that the
 # packaged program starts. What lintian already judges (copyright, changelog,

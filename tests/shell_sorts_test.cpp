@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the Shell sorts behave unlike the other routines: chains that run
 // below index 0, a value parked in the temporary slot, and the halving-gap
 // sort announcing its first line before the counters are reset.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing, the watch and stepping: the tracer's own operations, and the
 // stepping protocol as a user meets it during a run of linear selection.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a headless Weston compositor: two short runs of the GUI
 # tests (with their fast clock) and the real program, all on Qt's native
 # Wayland platform, never on XWayland or offscreen.

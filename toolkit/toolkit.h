@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port between the program logic and the screen. The board, the tracer,
 // the sort routines and the commands see the window only through these
 // interfaces; Qt implements them for the real window, the tests implement

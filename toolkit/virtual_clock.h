@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clock that only moves when the program waits: the simulation, the GUI
 // tests and the recorder run whole animated runs on it in a fraction of
 // their real length, and every run takes the same time on every machine.

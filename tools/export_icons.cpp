@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as PNG files for installation, from the same
 // drawing the window uses: export_icons <dir> <size>...
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a screenshot of the window in the middle of a run, on whatever
 // display it is started on (a virtual one in scripts/screenshot.sh):
 // screenshot <file.png>. The run goes on a virtual clock, so the moment is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The procedure listing with breakpoints, single stepping and the watch.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's look: the face colour, the fonts and the application style.
 // The fonts stand in for the classic Windows ones, which Debian lacks.
 #pragma once

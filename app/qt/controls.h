@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of the port: each adapter drives one widget of the window.
 // The widgets belong to the window; an adapter only holds a pointer.
 #pragma once

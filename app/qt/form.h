@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the bar area, the counters, the commands, the watch and
 // the procedure listing, laid out from app/layout.h and bound to the logic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon, drawn in code: a staircase of red bars, one of them
 // yellow as if being compared, on a light tile.
 #pragma once

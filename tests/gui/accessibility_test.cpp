@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: every control has a name, and every bar says
 // which array it stands in, at which position, and which value it holds.
 #include <QAccessible>

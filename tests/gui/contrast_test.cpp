@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window reads right under light and dark desktop palettes alike: every
 // caption, counter and button text stands out from what is behind it, read
 // from the painted pixels, and empty slots keep the window's own colour,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port as the logic drives it: bars, counters, the watch, the listing
 // and the fade timer, seen through the widgets and the pixels they paint.
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shown window with a clock that never waits, and the few user actions
 // the tests need that QTest has no single call for.
 #pragma once

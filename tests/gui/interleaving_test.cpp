@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A few random interleavings of user actions through the real window: real
 // clicks on real buttons (disabled ones refuse them), ticks on listing lines,
 // choosing entries and closing, at random sleeps of random runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's tests run in-process on a QApplication, offscreen unless the
 // caller chose a platform.
 #include <QApplication>

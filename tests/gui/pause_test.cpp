@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real clock's pauses: the program is blocked, the window is not.
 // Painting and requests that come as posted events (which is how the
 // accessibility bridge hands a screen reader's calls to the window) are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs driven by clicks, with a clock that never waits: what the
 // window shows afterwards, and closing the window while a run is under way.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watch is for reading: no click or key lets the user change a name or
 // a value, so the routine's next update still finds its one row.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it first appears: frame, controls, focus order, icon.
 #include <string_view>
 

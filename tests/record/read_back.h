@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: synthetic window-like frames, and decoding a written file
 // back to 32-bit pixels with libavformat and libavcodec.
 #pragma once

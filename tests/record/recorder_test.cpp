@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder end to end: whole runs rendered through the real window and
 // read back from the files, and the command line as a user meets it.
 #include <signal.h>

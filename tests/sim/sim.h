@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deterministic simulation: fake controls, a virtual clock, and user
 // actions delivered at chosen moments from inside ProcessMessages, so a test
 // runs a whole animated run with clicks in milliseconds of real time.
@@ -13,45 +14,17 @@
 #include <variant>
 #include <vector>
 
+#include "app/headless.h"
 #include "board/context.h"
 #include "toolkit/toolkit.h"
 
 namespace varno::sim {
 
-class FakeBar : public BarControl {
-public:
-    FakeBar(int x, int y, int h, Colour c) : x_(x), y_(y), h_(h), colour_(c) {}
-    int left() const override { return x_; }
-    int top() const override { return y_; }
-    int height() const override { return h_; }
-    void setLeft(int x) override { x_ = x; }
-    void setTop(int y) override { y_ = y; }
-    void setColour(Colour c) override { colour_ = c; }
-    Colour colour() const { return colour_; }
-    int bottom() const { return y_ + h_; }
+using FakeBar = PlainBar;
 
-private:
-    int x_, y_, h_;
-    Colour colour_;
-};
+using FakeLabel = PlainLabel;
 
-class FakeLabel : public LabelControl {
-public:
-    std::string caption() const override { return text_; }
-    void setCaption(const std::string& t) override { text_ = t; }
-
-private:
-    std::string text_ = "0";
-};
-
-class FakeButton : public ButtonControl {
-public:
-    bool enabled() const override { return on_; }
-    void setEnabled(bool on) override { on_ = on; }
-
-private:
-    bool on_ = true;
-};
+using FakeButton = PlainButton;
 
 class FakeListing : public ListingControl {
 public:
@@ -75,24 +48,9 @@ public:
     std::map<int, long> timesShown;   // announcements per line
 };
 
-class FakeWatch : public WatchControl {
-public:
-    void clear() override { rows_.clear(); }
-    int rows() const override { return static_cast<int>(rows_.size()); }
-    std::string name(int row) const override { return rows_.at(static_cast<std::size_t>(row)).first; }
-    void setValue(int row, const std::string& t) override { rows_.at(static_cast<std::size_t>(row)).second = t; }
-    void append(const std::string& n, const std::string& t) override { rows_.emplace_back(n, t); }
-    const std::vector<std::pair<std::string, std::string>>& all() const { return rows_; }
+using FakeWatch = PlainWatch;
 
-private:
-    std::vector<std::pair<std::string, std::string>> rows_;
-};
-
-class FakeChooser : public ChooserControl {
-public:
-    int index() const override { return idx; }
-    int idx = -1;
-};
+using FakeChooser = PlainChooser;
 
 enum class Btn { Shuffle = 1, Ascending = 2, Descending = 3, Start = 4, Finish = 5, Pause = 6, Next = 7, Continue = 8 };
 

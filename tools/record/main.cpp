@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varno-record: renders a whole run of the program's window to a video or a
 // GIF for lessons, faster than real time and the same on every machine load.
 // See varno-record.1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GIF palette: the window's own colours exactly, and for everything else
 // (antialiased text, the highlight's edges) the nearest of a set of blends,
 // greys and a colour cube.

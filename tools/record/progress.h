@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress bar on the terminal: how much of the run is rendered and how
 // long the rest will take.
 #pragma once

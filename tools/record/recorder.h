@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a whole run of the window to frames: the real window code on the
 // offscreen platform, driven by a virtual clock, sampled at a steady frame
 // rate of the run's (scaled) virtual time.

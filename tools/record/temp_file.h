@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Output files appear whole or not at all: everything is written to a hidden
 // temporary file beside the target and renamed over it at the end. Files in
 // flight are remembered in a fixed table so that a signal handler can remove

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes the recorder's frames with FFmpeg's libraries into MP4 (H.264),
 // WebM (VP9) or GIF, chosen by the file's extension. The same frames give the
 // same bytes: no time stamps of the wall clock, no encoder version strings
