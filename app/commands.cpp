@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands.h"
 
+#include <utility>
+
 #include "algorithms/entries.h"
 #include "algorithms/random.h"
 #include "algorithms/routines.h"
@@ -34,17 +36,34 @@ private:
     Context& ctx_;
 };
 
+// Runs its action when the scope ends, however it ends: a command that fails
+// half-way must not leave Start and the presets disabled for good.
+template <class F>
+class ScopeExit {
+public:
+    explicit ScopeExit(F f) : f_(std::move(f)) {}
+    ~ScopeExit() { f_(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    F f_;
+};
+
 // The presets reorder row 0 silently; "<<" and ">>" then restart the counters
 // and the stepping state, "<>" leaves both alone.
 template <class Reorder>
 void Preset(Context& ctx, bool resetRun, Reorder&& reorder) {
     BusyScope busy(ctx);
     SetCommands(ctx, false, false);
+    const ScopeExit restore([&] {
+        ctx.Animate = true;
+        SetCommands(ctx, true, false);
+    });
     ctx.Animate = false;
     reorder();
     ctx.Animate = true;
     if (resetRun) ResetRun(ctx);
-    SetCommands(ctx, true, false);
 }
 }  // namespace
 
@@ -74,9 +93,9 @@ void Button3Click(Context& ctx) {
 void Button4Click(Context& ctx) {
     BusyScope busy(ctx);
     SetCommands(ctx, false, true);
+    const ScopeExit restore([&] { SetCommands(ctx, true, false); });
     ctx.Animate = true;
     if (Routine r = RoutineFor(ctx.ui.ComboBox1->index())) r(ctx);
-    SetCommands(ctx, true, false);
 }
 
 void Button5Click(Context& ctx) {

@@ -2,6 +2,9 @@
 // Start, Finish, closing the window, and the presets with their generator.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "algorithms/random.h"
 #include "board/board.h"
 #include "sim/sim.h"
@@ -292,6 +295,51 @@ TEST(Presets, EndEveryHighlight) {
     EXPECT_EQ(s.colourOf(0, 3), Colour::Red);
     EXPECT_EQ(s.colourOf(1, 3), Colour::Face);
     EXPECT_EQ(s.boardProblems(), "");
+}
+
+}  // namespace
+}  // namespace varno
+
+namespace varno {
+namespace {
+
+// A counter label that fails once it is written after `armed`.
+class FailingLabel final : public LabelControl {
+public:
+    std::string caption() const override { return text; }
+    void setCaption(const std::string& t) override {
+        if (armed) throw std::runtime_error("label gone");
+        text = t;
+    }
+    std::string text = "0";
+    bool armed = false;
+};
+
+// Whatever fails inside a command, Start and the presets come back and the
+// presentation is animated again.
+TEST(Commands, AFailureInsideACommandGivesTheButtonsBack) {
+    struct Case {
+        const char* name;
+        sim::Btn button;
+    } cases[] = {{"Start", sim::Btn::Start}, {"ascending", sim::Btn::Ascending}, {"descending", sim::Btn::Descending}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::Sim s;
+        FailingLabel label;
+        s.ctx().ui.Label8 = &label;  // Start's routine and "<<"/">>" all restart the counters
+        label.armed = true;
+        s.choose(4);
+        EXPECT_THROW(s.click(c.button), std::runtime_error);
+        EXPECT_TRUE(s.enabled(sim::Btn::Start));
+        EXPECT_TRUE(s.enabled(sim::Btn::Shuffle));
+        EXPECT_TRUE(s.enabled(sim::Btn::Ascending));
+        EXPECT_TRUE(s.enabled(sim::Btn::Descending));
+        EXPECT_FALSE(s.enabled(sim::Btn::Finish));
+        EXPECT_TRUE(s.ctx().Animate);
+        EXPECT_FALSE(s.ctx().Busy);
+        label.armed = false;
+        s.ctx().ui.Label8 = &label;
+    }
 }
 
 }  // namespace

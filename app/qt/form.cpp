@@ -2,6 +2,8 @@
 #include "app/qt/form.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <string_view>
 
 #include <QCloseEvent>
@@ -56,13 +58,17 @@ protected:
     }
 };
 
-// Qt must never see an exception from the logic: drop it and keep the
-// window alive.
+// Qt must never see an exception from the logic. It is reported with what
+// was running, and the window goes on (the commands restore their buttons
+// themselves).
 template <class F>
-void Guarded(F&& f) noexcept {
+void Guarded(const char* what, F&& f) noexcept {
     try {
         f();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "varno: %s failed: %s\n", what, e.what());
     } catch (...) {
+        std::fprintf(stderr, "varno: %s failed\n", what);
     }
 }
 
@@ -118,7 +124,7 @@ QListWidget* MakeListing(QWidget* parent) {
 TForm1::TForm1(VirtualClock* virtualClock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       toolkit_(
-          this, virtualClock, [this] { Guarded([&] { Timer2Timer(*ctx_); }); },
+          this, virtualClock, [this] { Guarded("the fade tick", [&] { Timer2Timer(*ctx_); }); },
           [this] { return AnyLit(*ctx_); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQ(layout::kCaption));
@@ -131,7 +137,7 @@ TForm1::TForm1(VirtualClock* virtualClock, QWidget* parent)
     setFocusOrder();
     centreOnScreen();
 
-    Guarded([&] { FormCreate(*ctx_); });
+    Guarded("setting up the board", [&] { FormCreate(*ctx_); });
     bindHandlers();
     nameControls();
     describeBars();
@@ -207,12 +213,23 @@ void TForm1::bindControls() {
 
 void TForm1::bindHandlers() {
     using Handler = void (*)(Context&);
-    static constexpr std::array<Handler, 9> kClick{nullptr,      Button1Click, Button2Click, Button3Click, Button4Click,
-                                                   Button5Click, Button6Click, Button7Click, Button8Click};
+    struct Command {
+        Handler handler;
+        const char* what;  // as a report of a failure names it
+    };
+    static constexpr std::array<Command, 9> kClick{{{nullptr, ""},
+                                                    {Button1Click, "the random order (<>)"},
+                                                    {Button2Click, "the ascending order (<<)"},
+                                                    {Button3Click, "the descending order (>>)"},
+                                                    {Button4Click, "Start"},
+                                                    {Button5Click, "Finish"},
+                                                    {Button6Click, "Pause"},
+                                                    {Button7Click, "Next"},
+                                                    {Button8Click, "Continue"}}};
     for (int n = 1; n <= 8; ++n) {
-        const Handler h = kClick[static_cast<std::size_t>(n)];
+        const Command c = kClick[static_cast<std::size_t>(n)];
         auto* b = findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
-        connect(b, &QPushButton::clicked, this, [this, h] { Guarded([&] { h(*ctx_); }); });
+        connect(b, &QPushButton::clicked, this, [this, c] { Guarded(c.what, [&] { c.handler(*ctx_); }); });
     }
 }
 
@@ -271,7 +288,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // During a run or a preset the logic only notes the request and closes
     // the window itself once the command has returned.
     bool mayClose = true;
-    Guarded([&] { mayClose = CloseRequested(*ctx_); });
+    Guarded("closing", [&] { mayClose = CloseRequested(*ctx_); });
     if (mayClose) event->accept();
     else event->ignore();
 }

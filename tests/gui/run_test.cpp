@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs driven by clicks, with a clock that never waits: what the
 // window shows afterwards, and closing the window while a run is under way.
+#include <stdexcept>
+#include <string>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -126,6 +129,34 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
         EXPECT_TRUE(visibleWhileWaiting);
         EXPECT_FALSE(form->isVisible());
     }
+}
+
+// A listing that has gone wrong: the logic's first use of it throws.
+class BrokenListing final : public ListingControl {
+public:
+    void clear() override { throw std::runtime_error("listing gone"); }
+    void add(const std::string&, bool) override {}
+    int count() const override { return 0; }
+    bool checked(int) const override { return false; }
+    void select(int) override {}
+};
+
+TEST_F(RunTest, AFailingRunIsReportedAndTheWindowStaysUsable) {
+    BrokenListing broken;
+    ListingControl* real = ctx().ui.CheckListBox1;
+    ctx().ui.CheckListBox1 = &broken;
+    chooseSelection();
+    ::testing::internal::CaptureStderr();
+    click(4);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ctx().ui.CheckListBox1 = real;
+
+    EXPECT_EQ(said, "varno: Start failed: listing gone\n");
+    for (int n : {1, 2, 3, 4}) EXPECT_TRUE(button(n)->isEnabled()) << "Button" << n;
+    EXPECT_FALSE(button(5)->isEnabled());
+    // And the next run works.
+    click(4);
+    EXPECT_EQ(find<QLabel>("Label8")->text(), "650");
 }
 
 }  // namespace

@@ -13,7 +13,13 @@ namespace varno::record {
 
 namespace {
 
-std::string Quote(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Built in place: GCC 12 warns (-Wrestrict, falsely) on literal + string.
+std::string Quote(std::string_view s) {
+    std::string q = "'";
+    q += s;
+    q += '\'';
+    return q;
+}
 
 std::string Format(double v) {
     char text[32];

@@ -28,7 +28,11 @@ std::string FormatProgress(int64_t done, int64_t total, double elapsedSeconds, i
     done = std::clamp<int64_t>(done, 0, total);
     const double share = double(done) / double(total);
     const int filled = int(share * bar);  // full only when all is done
-    std::string line = "[" + std::string(filled, '#') + std::string(bar - filled, '.') + "]";
+    // Built in place: GCC 12 warns (-Wrestrict, falsely) on literal + string.
+    std::string line = "[";
+    line.append(static_cast<std::size_t>(filled), '#');
+    line.append(static_cast<std::size_t>(bar - filled), '.');
+    line += ']';
     char percent[16];
     std::snprintf(percent, sizeof percent, " %3d%%  ", int(share * 100));
     line += percent;
