@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QTimer>
 
+#include "algorithms/entries.h"
 #include "app/commands.h"
 #include "app/layout.h"
 #include "app/qt/appearance.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int kSelection = 4;  // "Линейный выбор с обменом"
-constexpr int kHoare = 10;     // "Быстрая Хоара"
+const int kSelection = varno::EntryIndex("selection");
+const int kHoare = varno::EntryIndex("hoare");
 
 int Usage(const char* argv0) {
     std::fprintf(stderr, "usage: %s wait|sleep [seconds, 1..3600, default 300]\n", argv0);

@@ -71,7 +71,7 @@ row "CPU idle, no run and nothing lit, 60 s" "$(printf '%.2f' "$(field "$out/run
 # The recorder on the longest run the issue of lessons is about: natural
 # merge on a shuffled row, at speed 1, as a multiple of real time.
 if [ -x "$build/tools/record/varno-record" ]; then
-    length=$("$build/bench/varno_run_length" 14 random)
+    length=$("$build/bench/varno_run_length" natural_merge random)
     for fmt in mp4 webm gif; do
         for n in 1 2 3; do
             t0=$(date +%s%N)

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the virtual length of a whole animated run in seconds, as the
-// recorder computes it beforehand: run_length <list index> asc|desc|random.
+// recorder computes it beforehand: run_length <entry id> asc|desc|random.
 // The figures script divides it by the recorder's wall time.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "algorithms/entries.h"
@@ -11,9 +10,9 @@
 
 int main(int argc, char** argv) {
     using varno::StartingRow;
-    const int entry = argc == 3 ? std::atoi(argv[1]) : -1;
+    const int entry = argc == 3 ? varno::EntryIndex(argv[1]) : -1;
     if (varno::RoutineFor(entry) == nullptr) {
-        std::fprintf(stderr, "usage: run_length <list index of an algorithm> asc|desc|random\n");
+        std::fprintf(stderr, "usage: run_length <entry id, e.g. natural_merge> asc|desc|random\n");
         return 2;
     }
     const std::string input = argv[2];

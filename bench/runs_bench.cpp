@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QWidget>
 #include <QTimer>
 
+#include "algorithms/entries.h"
 #include "app/commands.h"
 #include "app/qt/appearance.h"
 #include "app/qt/form.h"
@@ -45,9 +47,11 @@ struct Window {
     varno::Micros lastWaitEnd = 0;  // on the toolkit's clock
     std::function<void(int)> onSleep;
     std::function<void()> onGlideTick;  // after each frame has been processed
+    std::function<void()> onAnyWait;    // a pause or a glide frame, before it waits
     varno::TForm1 form;
     Window() {
         form.toolkit().setWaitHook([this](Wait kind, varno::Micros from, varno::Micros to) {
+            if (onAnyWait) onAnyWait();
             if (kind == Wait::Pause) {
                 ++sleeps;
                 askedMicros += to - from;
@@ -71,7 +75,8 @@ struct Window {
 };
 
 // Wall time of one animated run against the pauses and glide ticks it asked for.
-void OverheadRatio(benchmark::State& state, int entry, bool descending) {
+void OverheadRatio(benchmark::State& state, const char* id, bool descending) {
+    const int entry = varno::EntryIndex(id);
     for (auto _ : state) {
         Window w;
         if (descending) varno::Button3Click(w.form.context());
@@ -87,15 +92,16 @@ void OverheadRatio(benchmark::State& state, int entry, bool descending) {
     }
 }
 
-// Finish at the first sleep of a run from a descending row, then the silent
-// rest to the end. A sleep or glide already under way is still served, as it
-// must be; the silent part is timed from the last pause's end.
+// Finish at the first pause or glide frame of a run from a descending row,
+// then the silent rest to the end. A pause or glide already under way is
+// still served, as it must be; the silent part is timed from the last
+// pause's end.
 void SilentCompletion(benchmark::State& state, int entry) {
     for (auto _ : state) {
         Window w;
         varno::Button3Click(w.form.context());
         bool finished = false;
-        w.onSleep = [&](int) {
+        w.onAnyWait = [&] {
             if (!finished) varno::Button5Click(w.form.context());
             finished = true;
         };
@@ -121,7 +127,7 @@ void CpuWhileWaiting(benchmark::State& state) {
                 QTimer::singleShot(10000, &w.form, [&w] { varno::Button5Click(w.form.context()); });
             }
         };
-        w.start(4);
+        w.start(varno::EntryIndex("selection"));
         const double wall = Seconds(Clock::now() - t0);
         const double cpu = CpuSeconds() - cpu0;
         state.SetIterationTime(wall);
@@ -218,28 +224,13 @@ void Glide(benchmark::State& state, int row1, int index1, int row2, int index2) 
 
 }  // namespace
 
-BENCHMARK_CAPTURE(OverheadRatio, selection_descending, 4, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(OverheadRatio, shell_descending, 6, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(OverheadRatio, reverse_merge_descending, 16, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OverheadRatio, selection_descending, "selection", true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OverheadRatio, shell_descending, "shell", true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OverheadRatio, reverse_merge_descending, "reverse_merge", true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 // Each glide goes back and forth, so every repetition starts from the same places.
 BENCHMARK_CAPTURE(Glide, neighbours, 0, 3, 0, 4)->Repetitions(20)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Glide, index0_with_25, 0, 0, 0, 25)->Repetitions(20)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Glide, straight_down, 0, 5, 1, 5)->Repetitions(20)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, bubble, 1)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, bubble_unbounded, 2)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, insertion, 3)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, selection, 4)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, shaker, 5)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, shell, 6)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, shell_temp, 7)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, shell_bubble, 8)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, floyd, 9)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, hoare, 10)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, hoare_random, 11)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, merge, 13)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, natural_merge, 14)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, linear_selection, 15)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SilentCompletion, reverse_merge, 16)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(CpuWhileWaiting)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(CpuWhileIdle)->Arg(60)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
@@ -247,6 +238,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     varno::ApplyAppearance();
+    // Every entry with a routine, by its id.
+    for (std::size_t i = 0; i < varno::kEntries.size(); ++i) {
+        const varno::Entry& e = varno::kEntries[i];
+        if (!e.routine) continue;
+        benchmark::RegisterBenchmark(("SilentCompletion/" + std::string(e.id)).c_str(), SilentCompletion,
+                                     static_cast<int>(i))
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,8 @@
 // Start, Finish, closing the window, and the presets with their generator.
 #include <gtest/gtest.h>
 
+#include "algorithms/entries.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +22,7 @@ using sim::Click;
 using sim::Do;
 using sim::Sim;
 
-constexpr int kSelection = 4;
+const int kSelection = EntryIndex("selection");
 
 struct Buttons {
     bool presetsAndStart, finish;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "algorithms/entries.h"
+
 #include "board/board.h"
 #include "sim/sim.h"
 
@@ -28,12 +30,10 @@ using sim::Click;
 using sim::Do;
 using sim::Sim;
 
-constexpr int kMerge = 13;
-constexpr int kNaturalMerge = 14;
-constexpr int kLinearSelection = 15;
-constexpr int kReverseMerge = 16;
-
-// The rest of a glide that was under way when Finish came: at most 102 frames
+const int kMerge = EntryIndex("merge");
+const int kNaturalMerge = EntryIndex("natural_merge");
+const int kLinearSelection = EntryIndex("linear_selection");
+const int kReverseMerge = EntryIndex("reverse_merge");
 // of one 64 Hz tick each. Anything beyond that is a pause the silent run should not make.
 constexpr long long kLongestGlideMs = (102 * kGlideTickMicros + 999) / 1000;
 
@@ -583,7 +583,7 @@ TEST(NoListing, AnEarlierListingWithItsBreakpointsStaysAndStopsNothing) {
     for (int entry : {kMerge, kReverseMerge}) {
         SCOPED_TRACE(entry);
         Sim s;
-        s.run(4);
+        s.run(EntryIndex("selection"));
         s.tick(8);
         s.tick(11);
         const auto items = s.listing().items;

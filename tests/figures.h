@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "algorithms/entries.h"
 #include "sim/sim.h"
 
 namespace varno {

@@ -21,18 +21,18 @@ void NoTrace(sim::Sim& s) {
 
 const FigureCase kMerge[] = {
     // One pass with runs of 1: a head comparison for each of the 13 pairs.
-    {"Merge_Ascending", 13, kFromStart, "76", "52", {}, {}, NoTrace},
+    {"Merge_Ascending", EntryIndex("merge"), kFromStart, "76", "52", {}, {}, NoTrace},
     // Five passes, a = 1, 2, 4, 8, 16.
-    {"Merge_Descending", 13, kDescending, "364", "260", {}, {}, NoTrace},
-    {"Merge_FirstShuffle", 13, kShuffled, "434", "260", {}, {}, NoTrace},
+    {"Merge_Descending", EntryIndex("merge"), kDescending, "364", "260", {}, {}, NoTrace},
+    {"Merge_FirstShuffle", EntryIndex("merge"), kShuffled, "434", "260", {}, {}, NoTrace},
 };
 
 const FigureCase kReverseMerge[] = {
-    {"ReverseMerge_Ascending", 16, kFromStart, "101", "52", {}, {}, NoTrace},
+    {"ReverseMerge_Ascending", EntryIndex("reverse_merge"), kFromStart, "101", "52", {}, {}, NoTrace},
     // One pass; 25 head comparisons against 26.
-    {"ReverseMerge_Descending", 16, kDescending, "151", "52", {}, {}, NoTrace},
+    {"ReverseMerge_Descending", EntryIndex("reverse_merge"), kDescending, "151", "52", {}, {}, NoTrace},
     // Eleven passes.
-    {"ReverseMerge_FirstShuffle", 16, kShuffled, "1327", "572", {}, {}, NoTrace},
+    {"ReverseMerge_FirstShuffle", EntryIndex("reverse_merge"), kShuffled, "1327", "572", {}, {}, NoTrace},
 };
 
 // What the listing's control flow implies for any data, given the passes the
@@ -58,12 +58,12 @@ std::function<void(sim::Sim&)> NaturalMergeShape(long passes) {
 }
 
 const FigureCase kNaturalMerge[] = {
-    {"NaturalMerge_Ascending", 14, kFromStart, "100", "52", {{"f", "true"}, {"i", "25"}},
+    {"NaturalMerge_Ascending", EntryIndex("natural_merge"), kFromStart, "100", "52", {{"f", "true"}, {"i", "25"}},
      {{13, 0}, {14, 0}, {15, 0}, {21, 0}, {25, 0}, {26, 0}, {27, 0}, {29, 0}, {23, 26}, {24, 26}},
      NaturalMergeShape(1)},
-    {"NaturalMerge_Descending", 14, kDescending, "2224", "832", {{"f", "true"}, {"i", "25"}}, {},
+    {"NaturalMerge_Descending", EntryIndex("natural_merge"), kDescending, "2224", "832", {{"f", "true"}, {"i", "25"}}, {},
      NaturalMergeShape(16)},
-    {"NaturalMerge_FirstShuffle", 14, kShuffled, "1434", "520", {{"f", "true"}, {"i", "25"}}, {},
+    {"NaturalMerge_FirstShuffle", EntryIndex("natural_merge"), kShuffled, "1434", "520", {{"f", "true"}, {"i", "25"}}, {},
      NaturalMergeShape(10)},
 };
 
@@ -84,12 +84,12 @@ std::string IndexOf26(const std::vector<int>& row) {
 
 const FigureCase kLinearSelection[] = {
     // Three reads a probe; line 8 j + 1 times in pass j >= 1.
-    {"LinearSelection_Ascending", 15, kFromStart, "2028", "26", {{"i", "25"}, {"j", "25"}, {"k", "25"}},
+    {"LinearSelection_Ascending", EntryIndex("linear_selection"), kFromStart, "2028", "26", {{"i", "25"}, {"j", "25"}, {"k", "25"}},
      LinearSelectionLines(350)},
     // 325 probes of an empty slot against a held candidate cost a fourth read.
-    {"LinearSelection_Descending", 15, kDescending, "2353", "26", {{"i", "25"}, {"j", "25"}, {"k", "0"}},
+    {"LinearSelection_Descending", EntryIndex("linear_selection"), kDescending, "2353", "26", {{"i", "25"}, {"j", "25"}, {"k", "0"}},
      LinearSelectionLines(325)},
-    {"LinearSelection_FirstShuffle", 15, kShuffled, "2302", "26",
+    {"LinearSelection_FirstShuffle", EntryIndex("linear_selection"), kShuffled, "2302", "26",
      {{"i", "25"}, {"j", "25"}, {"k", IndexOf26(sim::kFirstShuffle)}}, LinearSelectionLines(-1)},
 };
 

@@ -11,11 +11,9 @@ namespace {
 
 using sim::Btn;
 
-constexpr int kFloyd = 9;
-constexpr int kHoare = 10;
-constexpr int kHoareRandom = 11;
-
-// The generator's state after n draws from program start.
+const int kFloyd = EntryIndex("floyd");
+const int kHoare = EntryIndex("hoare");
+const int kHoareRandom = EntryIndex("hoare_random");
 std::uint32_t SeedAfter(long draws) {
     std::uint32_t seed = 0;
     for (long n = 0; n < draws; ++n) seed = seed * 134775813u + 1u;

@@ -150,30 +150,30 @@ void NothingLitNothingSlept(sim::Sim& s) {
 }
 
 const FigureCase kRows[] = {
-    {"Bubble_Ascending", 1, kFromStart, "50", "0", {{"i", "0"}, {"j", "1"}, {"e", "true"}}, BubbleLines(1, 25, 0)},
-    {"Bubble_Descending", 1, kDescending, "650", "325", {{"i", "24"}, {"j", "26"}, {"e", "true"}},
+    {"Bubble_Ascending", EntryIndex("bubble"), kFromStart, "50", "0", {{"i", "0"}, {"j", "1"}, {"e", "true"}}, BubbleLines(1, 25, 0)},
+    {"Bubble_Descending", EntryIndex("bubble"), kDescending, "650", "325", {{"i", "24"}, {"j", "26"}, {"e", "true"}},
      BubbleLines(26, 325, 325)},
-    {"Bubble_FirstShuffle", 1, kShuffled, "", "", {{"e", "true"}}, {}, BubbleOnTheFirstShuffle},
+    {"Bubble_FirstShuffle", EntryIndex("bubble"), kShuffled, "", "", {{"e", "true"}}, {}, BubbleOnTheFirstShuffle},
 
-    {"BubbleUnbounded_Ascending", 2, kFromStart, "50", "0", {{"i", "24"}, {"e", "true"}}, UnboundedLines(1, 0)},
-    {"BubbleUnbounded_Descending", 2, kDescending, "1300", "325", {{"i", "24"}, {"e", "true"}},
+    {"BubbleUnbounded_Ascending", EntryIndex("bubble_unbounded"), kFromStart, "50", "0", {{"i", "24"}, {"e", "true"}}, UnboundedLines(1, 0)},
+    {"BubbleUnbounded_Descending", EntryIndex("bubble_unbounded"), kDescending, "1300", "325", {{"i", "24"}, {"e", "true"}},
      UnboundedLines(26, 325)},
-    {"BubbleUnbounded_FirstShuffle", 2, kShuffled, "", "", {{"i", "24"}, {"e", "true"}}, {},
+    {"BubbleUnbounded_FirstShuffle", EntryIndex("bubble_unbounded"), kShuffled, "", "", {{"i", "24"}, {"e", "true"}}, {},
      UnboundedOnTheFirstShuffle},
 
-    {"Shaker_Ascending", 5, kFromStart, "50", "0", {{"i", "24"}, {"e", "true"}, {"k", "1"}},
+    {"Shaker_Ascending", EntryIndex("shaker"), kFromStart, "50", "0", {{"i", "24"}, {"e", "true"}, {"k", "1"}},
      {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 25}, {8, 25}, {9, 0}, {12, 25}, {13, 1}, {14, 0}, {15, 0}, {18, 0},
       {21, 0}, {22, 1}, {23, 1}, {24, 1}}},
-    {"Shaker_Descending", 5, kDescending, "650", "325", {{"i", "12"}, {"e", "true"}, {"k", "13"}},
+    {"Shaker_Descending", EntryIndex("shaker"), kDescending, "650", "325", {{"i", "12"}, {"e", "true"}, {"k", "13"}},
      kShakerDescendingLines},
-    {"Shaker_FirstShuffle", 5, kShuffled, "", "", {{"e", "true"}}, {}, ShakerOnTheFirstShuffle},
+    {"Shaker_FirstShuffle", EntryIndex("shaker"), kShuffled, "", "", {{"e", "true"}}, {}, ShakerOnTheFirstShuffle},
 
-    {"Insertion_Ascending", 3, kFromStart, "50", "0", {{"I", "25"}, {"J", "25"}}, InsertionLines(0),
+    {"Insertion_Ascending", EntryIndex("insertion"), kFromStart, "50", "0", {{"I", "25"}, {"J", "25"}}, InsertionLines(0),
      NothingLitNothingSlept},
     // Each value goes down to position 0, where the test reads position -1
     // as an uncounted 0: 2 x 325 + 25.
-    {"Insertion_Descending", 3, kDescending, "675", "325", {{"I", "25"}, {"J", "0"}}, InsertionLines(325)},
-    {"Insertion_FirstShuffle", 3, kShuffled, "", "", {{"I", "25"}}, {}, InsertionOnTheFirstShuffle},
+    {"Insertion_Descending", EntryIndex("insertion"), kDescending, "675", "325", {{"I", "25"}, {"J", "0"}}, InsertionLines(325)},
+    {"Insertion_FirstShuffle", EntryIndex("insertion"), kShuffled, "", "", {{"I", "25"}}, {}, InsertionOnTheFirstShuffle},
 };
 
 INSTANTIATE_TEST_SUITE_P(Neighbour, Figures, ::testing::ValuesIn(kRows), FigureName);

@@ -9,9 +9,9 @@
 namespace varno {
 namespace {
 
-constexpr int kShell = 6;
-constexpr int kShellTemp = 7;
-constexpr int kShellBubble = 8;
+const int kShell = EntryIndex("shell");
+const int kShellTemp = EntryIndex("shell_temp");
+const int kShellBubble = EntryIndex("shell_bubble");
 
 const char* const kStepsDeclared = "const a:array[1..5]of integer = (17,9,5,3,1);";
 

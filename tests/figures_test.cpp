@@ -38,10 +38,10 @@ std::vector<std::pair<int, long>> SelectionLines(long line9) {
 }
 
 const FigureCase kSelection[] = {
-    {"Selection_Ascending", 4, kFromStart, "650", "0", {{"i", "25"}, {"j", "24"}, {"k", "24"}}, SelectionLines(0)},
-    {"Selection_Descending", 4, kDescending, "650", "13", {{"i", "25"}, {"j", "24"}, {"k", "24"}},
+    {"Selection_Ascending", EntryIndex("selection"), kFromStart, "650", "0", {{"i", "25"}, {"j", "24"}, {"k", "24"}}, SelectionLines(0)},
+    {"Selection_Descending", EntryIndex("selection"), kDescending, "650", "13", {{"i", "25"}, {"j", "24"}, {"k", "24"}},
      SelectionLines(169)},
-    {"Selection_FirstShuffle", 4, kShuffled, "650", "", {{"j", "24"}}, {},
+    {"Selection_FirstShuffle", EntryIndex("selection"), kShuffled, "650", "", {{"j", "24"}}, {},
      [](sim::Sim& s) {
          // One exchange per pass whose smallest value was not already in place.
          std::vector<int> row = sim::kFirstShuffle;

@@ -3,6 +3,8 @@
 // the heap, Finish at awkward moments, silent runs and the recursion depth.
 #include <gtest/gtest.h>
 
+#include "algorithms/entries.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -21,9 +23,9 @@ namespace {
 using sim::Btn;
 using sim::Sim;
 
-constexpr int kFloyd = 9;
-constexpr int kHoare = 10;
-constexpr int kHoareRandom = 11;
+const int kFloyd = EntryIndex("floyd");
+const int kHoare = EntryIndex("hoare");
+const int kHoareRandom = EntryIndex("hoare_random");
 const char* const kDepth = "Глубина рекурсии";
 
 // Lit slots as "row:index" ("temp" for the temporary slot).

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "algorithms/entries.h"
+
 #include "sim/sim.h"
 
 namespace varno {
@@ -20,12 +22,10 @@ namespace {
 using sim::Btn;
 using sim::Sim;
 
-constexpr int kBubble = 1;
-constexpr int kBubbleUnbounded = 2;
-constexpr int kInsertion = 3;
-constexpr int kShaker = 5;
-
-// At the first message processing of the next run, when its listing exists.
+const int kBubble = EntryIndex("bubble");
+const int kBubbleUnbounded = EntryIndex("bubble_unbounded");
+const int kInsertion = EntryIndex("insertion");
+const int kShaker = EntryIndex("shaker");
 sim::AtCall OnceTheListingExists(Sim& s) { return sim::AtCall{s.messageCalls() + 1}; }
 
 std::vector<int> YellowInRowZero(Sim& s) {

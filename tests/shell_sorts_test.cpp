@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "algorithms/entries.h"
+
 #include "sim/sim.h"
 
 namespace varno {
@@ -24,9 +26,9 @@ using sim::Do;
 using sim::Sim;
 using sim::Tick;
 
-constexpr int kShell = 6;
-constexpr int kShellTemp = 7;
-constexpr int kShellBubble = 8;
+const int kShell = EntryIndex("shell");
+const int kShellTemp = EntryIndex("shell_temp");
+const int kShellBubble = EntryIndex("shell_bubble");
 
 int WatchInt(const Sim& s, const char* name) { return std::stoi(s.watch(name).value_or("<no row>")); }
 

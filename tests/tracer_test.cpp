@@ -3,6 +3,8 @@
 // stepping protocol as a user meets it during a run of linear selection.
 #include <gtest/gtest.h>
 
+#include "algorithms/entries.h"
+
 #include "board/board.h"
 #include "sim/sim.h"
 #include "tracer/tracer.h"
@@ -19,7 +21,7 @@ using sim::Do;
 using sim::Sim;
 using sim::Tick;
 
-constexpr int kSelection = 4;
+const int kSelection = EntryIndex("selection");
 
 TEST(Watch, RowsAreKeyedByNameIgnoringLetterCase) {
     Sim s;

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QPushButton>
 
+#include "algorithms/entries.h"
 #include "app/commands.h"
 #include "board/board.h"
 #include "harness.h"
@@ -71,7 +72,7 @@ TEST_F(Accessibility, NamesFollowTheBarsDuringARun) {
             }
     };
     Button3Click(ctx());
-    find<QComboBox>("ComboBox1")->setCurrentIndex(16);
+    find<QComboBox>("ComboBox1")->setCurrentIndex(EntryIndex("reverse_merge"));
     Button4Click(ctx());
     EXPECT_GT(checked, 10);
     EXPECT_EQ(wrong, 0);

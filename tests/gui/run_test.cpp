@@ -11,13 +11,14 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "algorithms/entries.h"
 #include "app/layout.h"
 #include "harness.h"
 
 namespace varno::guitest {
 namespace {
 
-constexpr int kSelection = 4;  // "Линейный выбор с обменом"
+const int kSelection = EntryIndex("selection");
 
 class RunTest : public ShownForm {
 protected:

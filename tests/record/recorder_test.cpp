@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "algorithms/entries.h"
 #include "app/headless.h"
 #include "app/qt/appearance.h"
 #include "app/qt/form.h"
@@ -104,7 +105,7 @@ TEST_F(Recorder, AGifOfARunShowsItFromTheStartWindowToTheSortedRowAndItsCounters
     sim::Sim s;
     s.click(sim::Btn::Descending);
     const long long start = s.now();
-    s.run(4);
+    s.run(EntryIndex("selection"));
     const Micros length = s.now() - start;
     ASSERT_EQ(s.comparisons(), "650");
     ASSERT_EQ(s.exchanges(), "13");
