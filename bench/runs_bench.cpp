@@ -110,12 +110,13 @@ void SilentCompletion(benchmark::State& state, int entry) {
     }
 }
 
-// Process CPU over ten seconds of waiting at a pause.
+// Process CPU over ten seconds of waiting at a pause; the window ends at
+// the moment Finish is clicked, so the silent rest of the run is not in it.
 void CpuWhileWaiting(benchmark::State& state) {
     for (auto _ : state) {
         Window w;
-        double cpu0 = 0;
-        Clock::time_point t0{};
+        double cpu0 = 0, cpu1 = 0;
+        Clock::time_point t0{}, t1{};
         bool armed = false;
         w.onSleep = [&](int ms) {
             if (!armed) {
@@ -124,14 +125,17 @@ void CpuWhileWaiting(benchmark::State& state) {
             } else if (ms == 100 && t0 == Clock::time_point{}) {
                 t0 = Clock::now();
                 cpu0 = CpuSeconds();
-                QTimer::singleShot(10000, &w.form, [&w] { varno::Button5Click(w.form.context()); });
+                QTimer::singleShot(10000, &w.form, [&] {
+                    cpu1 = CpuSeconds();
+                    t1 = Clock::now();
+                    varno::Button5Click(w.form.context());
+                });
             }
         };
         w.start(varno::EntryIndex("selection"));
-        const double wall = Seconds(Clock::now() - t0);
-        const double cpu = CpuSeconds() - cpu0;
+        const double wall = Seconds(t1 - t0);
         state.SetIterationTime(wall);
-        state.counters["cpu_percent"] = 100.0 * cpu / wall;
+        state.counters["cpu_percent"] = 100.0 * (cpu1 - cpu0) / wall;
     }
 }
 

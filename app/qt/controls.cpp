@@ -126,6 +126,10 @@ QtToolkit::QtToolkit(QWidget* window, VirtualClock* virtualClock, std::function<
     fadeTimer_->setObjectName(QStringLiteral("Timer2"));
     fadeTimer_->setInterval(static_cast<int>(kFadeTickMicros / 1000));
     QObject::connect(fadeTimer_, &QTimer::timeout, window_, [this] { fadeTimerFired(); });
+    // Only wakes a pause at its end; kept, as pauses come ten times a second.
+    wake_ = new QTimer(window_);
+    wake_->setSingleShot(true);
+    wake_->setTimerType(Qt::PreciseTimer);
 }
 
 QtToolkit::~QtToolkit() { fadeTimer_->stop(); }
@@ -137,6 +141,12 @@ void QtToolkit::startFading() {
 }
 
 void QtToolkit::fadeTimerFired() {
+    if (!lit_()) {
+        // Nothing to count down (a tick would change nothing): no reason to
+        // wake up 20 times a second.
+        fadeTimer_->stop();
+        return;
+    }
     if (blocked_) {
         // The program is in a pause: the tick lands at its next message
         // processing, and ticks that fall due meanwhile arrive as one.
@@ -146,8 +156,11 @@ void QtToolkit::fadeTimerFired() {
     fadeTick_();
     const int interval = static_cast<int>(kFadeTickMicros / 1000);
     if (fadeTimer_->interval() != interval) fadeTimer_->setInterval(interval);
-    // Nothing left to count down: no reason to wake up 20 times a second.
     if (!lit_()) fadeTimer_->stop();
+}
+
+void QtToolkit::resumeFading() {
+    if (!virtual_ && !fadeTimer_->isActive() && lit_()) restartFadingInPhase();
 }
 
 void QtToolkit::restartFadingInPhase() {
@@ -166,7 +179,7 @@ void QtToolkit::processMessages() {
         fadeTick_();
     }
     if (beforeMessages_) beforeMessages_();
-    if (!virtual_ && !fadeTimer_->isActive() && lit_()) restartFadingInPhase();
+    resumeFading();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
@@ -187,16 +200,14 @@ void QtToolkit::blockUntil(Micros deadline) {
     // What a screen reader asks during the pause must already be current.
     if (beforeMessages_) beforeMessages_();
     blocked_ = true;
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
     for (Micros left = deadline - now(); left > 0; left = deadline - now()) {
-        wake.start(static_cast<int>((left + 999) / 1000));
+        wake_->start(static_cast<int>((left + 999) / 1000));
         // Input stays queued (on X11 and Wayland alike) until the program
         // processes its messages; everything else, paint and accessibility
         // calls among it, is served now.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     }
+    wake_->stop();
     blocked_ = false;
 }
 

@@ -116,8 +116,9 @@ public:
     // start and at its end.
     using WaitHook = std::function<void(Wait kind, Micros from, Micros to)>;
 
-    // `fadeTick` is the board's fade tick; `lit` says whether any highlight
-    // is left for it to count down (no tick is needed while none is).
+    // `fadeTick` is the board's fade tick; `lit` says whether it has a
+    // highlight to count down (none is left, or they are frozen while the
+    // run is paused): only then does the real clock's fade timer run.
     QtToolkit(QWidget* window, VirtualClock* virtualClock, std::function<void()> fadeTick, std::function<bool()> lit);
     ~QtToolkit() override;
 
@@ -132,6 +133,9 @@ public:
     void setWaitHook(WaitHook hook) { waitHook_ = std::move(hook); }
     // Starts the fade timer (real clock only); the window calls it once it is built.
     void startFading();
+    // Restarts the fade timer, on its old beat, if it stopped and now has
+    // work again; called at every message processing and after every click.
+    void resumeFading();
     QTimer* fadeTimer() const { return fadeTimer_; }
     bool blocked() const { return blocked_; }
 
@@ -148,6 +152,7 @@ private:
     std::function<void()> beforeMessages_;
     WaitHook waitHook_;
     QTimer* fadeTimer_ = nullptr;
+    QTimer* wake_ = nullptr;
     QElapsedTimer realClock_;
     Micros fadeOrigin_ = 0;
     bool blocked_ = false;

@@ -125,7 +125,7 @@ TForm1::TForm1(VirtualClock* virtualClock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       toolkit_(
           this, virtualClock, [this] { Guarded("the fade tick", [&] { Timer2Timer(*ctx_); }); },
-          [this] { return AnyLit(*ctx_); }) {
+          [this] { return !ctx_->Paused && AnyLit(*ctx_); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQ(layout::kCaption));
     setWindowIcon(ProgramIcon());
@@ -229,7 +229,11 @@ void TForm1::bindHandlers() {
     for (int n = 1; n <= 8; ++n) {
         const Command c = kClick[static_cast<std::size_t>(n)];
         auto* b = findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
-        connect(b, &QPushButton::clicked, this, [this, c] { Guarded(c.what, [&] { c.handler(*ctx_); }); });
+        connect(b, &QPushButton::clicked, this, [this, c] {
+            Guarded(c.what, [&] { c.handler(*ctx_); });
+            // Continue after a run stepped to its end lets highlights fade again.
+            toolkit_.resumeFading();
+        });
     }
 }
 
@@ -270,18 +274,21 @@ void TForm1::describeBars() {
     static const char* const kRowNames[] = {"Сортируемый массив", "Дополнительный массив №1",
                                             "Дополнительный массив №2"};
     std::size_t slot = 0;
-    auto describe = [&](const Cell& c, const QString& place) {
+    // The place is worded only for a slot that changed: this runs many
+    // times a second while a run waits.
+    auto describe = [&](const Cell& c, auto&& place) {
         auto& last = described_[slot++];
         if (last.first == c.Bar && last.second == c.Value) return;
         last = {c.Bar, c.Value};
         const QString what = c.Value ? QStringLiteral("значение %1").arg(c.Value) : QStringLiteral("пусто");
-        static_cast<QtBar*>(c.Bar)->frame()->setAccessibleName(place + QStringLiteral(", ") + what);
+        static_cast<QtBar*>(c.Bar)->frame()->setAccessibleName(place() + QStringLiteral(", ") + what);
     };
     const Context& ctx = *ctx_;
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCols; ++i)
-            describe(ctx.Board[r][i], QString::fromUtf8(kRowNames[r]) + QStringLiteral(", позиция %1").arg(i));
-    describe(ctx.TempCell, QStringLiteral("Временная переменная"));
+            describe(ctx.Board[r][i],
+                     [&] { return QString::fromUtf8(kRowNames[r]) + QStringLiteral(", позиция %1").arg(i); });
+    describe(ctx.TempCell, [] { return QStringLiteral("Временная переменная"); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -128,5 +128,28 @@ TEST_F(RealClock, TheFadeTimerSleepsWhileNothingIsLit) {
     EXPECT_FALSE(timer->isActive());
 }
 
+TEST_F(RealClock, TheFadeTimerRestsWhileThePauseFreezesHighlights) {
+    Context& ctx = form->context();
+    QTimer* timer = form->toolkit().fadeTimer();
+    const auto tick = [&] { QMetaObject::invokeMethod(timer, "timeout"); };
+    tick();
+    GlowCell(ctx, 0, 5, 2);
+    ASSERT_TRUE(timer->isActive());
+
+    QTest::mouseClick(find<QPushButton>("Button6"), Qt::LeftButton);  // Pause, outside a run
+    ASSERT_TRUE(ctx.Paused);
+    tick();
+    EXPECT_EQ(ctx.Board[0][5].Glow, 2) << "frozen";
+    EXPECT_FALSE(timer->isActive()) << "nothing for it to do while paused";
+
+    QTest::mouseClick(find<QPushButton>("Button8"), Qt::LeftButton);  // Continue
+    ASSERT_FALSE(ctx.Paused);
+    EXPECT_TRUE(timer->isActive()) << "the highlight fades again";
+    tick();
+    tick();
+    EXPECT_EQ(ctx.Board[0][5].Glow, -1);
+    EXPECT_FALSE(timer->isActive());
+}
+
 }  // namespace
 }  // namespace varno::guitest
