@@ -16,4 +16,18 @@ void AddListing(Context& ctx, std::initializer_list<const char*> lines, std::ini
 // Adds the lines in order; the first `declarations` lines are non-executable.
 void AddListing(Context& ctx, std::initializer_list<const char*> lines, int declarations);
 
+// A watch row as a run starts: its name and the text it first shows.
+struct WatchRow {
+    const char* name;
+    const char* initial;
+};
+
+// What a routine shows before its run: the trace cleared, the watch rows in
+// the order given (the watch keeps the order of first appearance), then the
+// listing.
+void ShowTrace(Context& ctx, std::initializer_list<WatchRow> watch, std::initializer_list<const char*> lines,
+               int declarations);
+void ShowTrace(Context& ctx, std::initializer_list<WatchRow> watch, std::initializer_list<const char*> lines,
+               std::initializer_list<int> greyed);
+
 }  // namespace varno

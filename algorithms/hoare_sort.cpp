@@ -93,42 +93,35 @@ void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn piv
 
 void RunHoareQuicksort(Context& ctx, const char* pivotLine, HoareSortFn sort) {
     if (ctx.Animate) {
-        ClearTrace(ctx);
-        ShowVar(ctx, kDepth, "0");
-        ShowVar(ctx, "I", "0");
-        ShowVar(ctx, "J", "0");
-        ShowVar(ctx, "X", "0");
-        ShowVar(ctx, "L", "0");
-        ShowVar(ctx, "R", "0");
-        AddListing(ctx,
-                   {"procedure QSort;",
-                    "Procedure Sort(L,R:Integer);",
-                    "Var",
-                    "  I,J,X:Integer;",
-                    "begin",
-                    "  I:=L;",
-                    "  J:=R;",
-                    pivotLine,
-                    "  Repeat",
-                    "    While M[I]<X do",
-                    "      I:=I+1;",
-                    "    While M[J]>X do",
-                    "      J:=J-1;",
-                    "    If I<=J then begin",
-                    "        Swap(M[i],M[j]);",
-                    "        I:=I+1;",
-                    "        J:=J-1;",
-                    "      end;",
-                    "  until I>J;",
-                    "  If J>L then",
-                    "    Sort(L,J);",
-                    "  If I<R then",
-                    "    Sort(I,R);",
-                    "end;",
-                    "begin",
-                    "  Sort (0,25);",
-                    "end;"},
-                   4);
+        ShowTrace(ctx, {{kDepth, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
+                  {"procedure QSort;",
+                   "Procedure Sort(L,R:Integer);",
+                   "Var",
+                   "  I,J,X:Integer;",
+                   "begin",
+                   "  I:=L;",
+                   "  J:=R;",
+                   pivotLine,
+                   "  Repeat",
+                   "    While M[I]<X do",
+                   "      I:=I+1;",
+                   "    While M[J]>X do",
+                   "      J:=J-1;",
+                   "    If I<=J then begin",
+                   "        Swap(M[i],M[j]);",
+                   "        I:=I+1;",
+                   "        J:=J-1;",
+                   "      end;",
+                   "  until I>J;",
+                   "  If J>L then",
+                   "    Sort(L,J);",
+                   "  If I<R then",
+                   "    Sort(I,R);",
+                   "end;",
+                   "begin",
+                   "  Sort (0,25);",
+                   "end;"},
+                  4);
     }
     int depth = 0;
     ResetRun(ctx);

@@ -11,24 +11,20 @@ namespace varno {
 
 void RunLinearSelection(Context& ctx) {
     if (ctx.Animate) {
-        ClearTrace(ctx);
-        ShowVar(ctx, "i", "0");
-        ShowVar(ctx, "j", "0");
-        ShowVar(ctx, "k", "0");
-        AddListing(ctx,
-                   {"procedure LSSort;",
-                    "var i,j,k:integer;",
-                    "begin { сортировка только уникальных элементов }",
-                    "  N:=M;",
-                    "  for j:=0 to 25 do begin",
-                    "    k:=0;",
-                    "    for i:=0 to 25 do",
-                    "      if (N[k]>N[i]) and (N[i]>M[j-1])then",
-                    "        k:=i;",
-                    "    M[j]:=N[k];",
-                    "  end;",
-                    "end;"},
-                   2);
+        ShowTrace(ctx, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
+                  {"procedure LSSort;",
+                   "var i,j,k:integer;",
+                   "begin { сортировка только уникальных элементов }",
+                   "  N:=M;",
+                   "  for j:=0 to 25 do begin",
+                   "    k:=0;",
+                   "    for i:=0 to 25 do",
+                   "      if (N[k]>N[i]) and (N[i]>M[j-1])then",
+                   "        k:=i;",
+                   "    M[j]:=N[k];",
+                   "  end;",
+                   "end;"},
+                  2);
     }
     // Announced before the counters restart, so a Paused left over from
     // earlier stops here.

@@ -9,16 +9,12 @@ namespace varno {
 
 void RunSelection(Context& ctx) {
     if (ctx.Animate) {
-        ClearTrace(ctx);
-        ShowVar(ctx, "i", "0");
-        ShowVar(ctx, "j", "0");
-        ShowVar(ctx, "k", "0");
-        AddListing(ctx,
-                   {"procedure SSort;", "var i : integer;", "    j : integer;", "    k : integer;", "begin",
-                    "  for j:=0 to 24 do begin", "    k:=j;", "    for i:=j+1 to 25 do begin",
-                    "      if M[k]>M[i] then", "        k:=i;", "    end;", "    Swap(M[j],M[k]);", "  end;",
-                    "end;"},
-                   4);
+        ShowTrace(ctx, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
+                  {"procedure SSort;", "var i : integer;", "    j : integer;", "    k : integer;", "begin",
+                   "  for j:=0 to 24 do begin", "    k:=j;", "    for i:=j+1 to 25 do begin",
+                   "      if M[k]>M[i] then", "        k:=i;", "    end;", "    Swap(M[j],M[k]);", "  end;",
+                   "end;"},
+                  4);
     }
     ResetRun(ctx);
     AtLine(ctx, 4);
