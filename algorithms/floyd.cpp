@@ -10,10 +10,7 @@
 namespace varno {
 
 void FloydSift(Context& ctx, int L, int R) {
-    if (ctx.Animate) {
-        for (int k = 26 - R; k <= 26 - L; ++k) GlowCell(ctx, 0, k, 100);
-        ctx.tk.sleep(1000);
-    }
+    LightRange(ctx, 0, 26 - R, 26 - L, 100, 1000);
     ShowVar(ctx, "L", L);
     ShowVar(ctx, "R", R);
     AtLine(ctx, 4);
@@ -24,24 +21,12 @@ void FloydSift(Context& ctx, int L, int R) {
     AtLine(ctx, 6);
     int J = 2 * I;
     ShowVar(ctx, "J", J);
-    if (ctx.Animate) {
-        GlowCell(ctx, 0, 26 - I, 30);
-        ctx.tk.sleep(200);
-        AtLine(ctx, 7);
-        DimCell(ctx, 0, 26 - I);
-    }
+    HighlightAtLine(ctx, 7, {{0, 26 - I}}, 30, 200, Unlight::These);
     const int X = ReadCell(ctx, 0, 26 - I);
     ShowVar(ctx, "X", X);
     // The pair is lit whatever J and R are: past the heap it falls on the
     // finished part, or on slot -1, which the board ignores.
-    if (ctx.Animate) {
-        GlowCell(ctx, 0, 26 - J, 30);
-        GlowCell(ctx, 0, 25 - J, 30);
-        ctx.tk.sleep(200);
-        AtLine(ctx, 8);
-        DimCell(ctx, 0, 26 - J);
-        DimCell(ctx, 0, 25 - J);
-    }
+    HighlightAtLine(ctx, 8, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
     if (J < R) {
         const int a = ReadCell(ctx, 0, 26 - J);
         const int b = ReadCell(ctx, 0, 25 - J);
@@ -52,14 +37,7 @@ void FloydSift(Context& ctx, int L, int R) {
         }
     }
     while (J <= R && X > ReadCell(ctx, 0, 26 - J)) {
-        if (ctx.Animate) {
-            GlowCell(ctx, 0, 26 - J, 30);
-            GlowCell(ctx, 0, 25 - J, 30);
-            ctx.tk.sleep(200);
-            AtLine(ctx, 10);
-            DimCell(ctx, 0, 26 - J);
-            DimCell(ctx, 0, 25 - J);
-        }
+        HighlightAtLine(ctx, 10, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
         AtLine(ctx, 11);
         ExchangeCells(ctx, 0, 26 - I, 0, 26 - J);
         AtLine(ctx, 12);
@@ -140,13 +118,7 @@ void RunFloyd(Context& ctx) {
     }
     while (R > 1) {
         AtLine(ctx, 27);
-        if (ctx.Animate) {
-            GlowCell(ctx, 0, 25, 100);
-            GlowCell(ctx, 0, 26 - R, 100);
-            ctx.tk.sleep(300);
-            AtLine(ctx, 28);
-            DimAll(ctx);
-        }
+        HighlightAtLine(ctx, 28, {{0, 25}, {0, 26 - R}}, 100, 300, Unlight::All);
         ExchangeCells(ctx, 0, 25, 0, 26 - R);
         AtLine(ctx, 29);
         R = R - 1;

@@ -15,10 +15,7 @@ const char* const kDepth = "Глубина рекурсии";
 void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn pivot, HoareSortFn sort) {
     depth = depth + 1;
     ShowVar(ctx, kDepth, depth);
-    if (ctx.Animate) {
-        for (int k = L; k <= R; ++k) GlowCell(ctx, 0, k, 100);
-        ctx.tk.sleep(1000);
-    }
+    LightRange(ctx, 0, L, R, 100, 1000);
     AtLine(ctx, 4);
     ShowVar(ctx, "L", L);
     ShowVar(ctx, "R", R);
@@ -33,30 +30,17 @@ void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn piv
     const int P = pivot(ctx, L, R);
     const int X = ReadCell(ctx, 0, P);
     ShowVar(ctx, "X", X);
-    if (ctx.Animate) {
-        GlowCell(ctx, 0, P, 1000);
-        ctx.tk.sleep(10);
-    }
+    Light(ctx, {{0, P}}, 1000, 10);
     do {
         AtLine(ctx, 8);
         while (ReadCell(ctx, 0, I) < X) {
-            if (ctx.Animate) {
-                GlowCell(ctx, 0, I, 10);
-                ctx.tk.sleep(100);
-                AtLine(ctx, 9);
-                DimCell(ctx, 0, I);
-            }
+            HighlightAtLine(ctx, 9, {{0, I}}, 10, 100, Unlight::These);
             AtLine(ctx, 10);
             I = I + 1;
             ShowVar(ctx, "I", I);
         }
         while (ReadCell(ctx, 0, J) > X) {
-            if (ctx.Animate) {
-                GlowCell(ctx, 0, J, 10);
-                ctx.tk.sleep(100);
-                AtLine(ctx, 11);
-                DimCell(ctx, 0, J);
-            }
+            HighlightAtLine(ctx, 11, {{0, J}}, 10, 100, Unlight::These);
             AtLine(ctx, 12);
             J = J - 1;
             ShowVar(ctx, "J", J);

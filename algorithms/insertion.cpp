@@ -41,13 +41,7 @@ void RunInsertion(Context& ctx) {
         while (SmallerThanLeft(ctx, j)) {
             // The while line is shown only for a test that holds, once the
             // pair has been lit; the bars then glide unlit.
-            if (ctx.Animate) {
-                GlowCell(ctx, 0, j, 100);
-                GlowCell(ctx, 0, j - 1, 100);
-                ctx.tk.sleep(300);
-                AtLine(ctx, 5);
-                DimAll(ctx);
-            }
+            HighlightAtLine(ctx, 5, {{0, j}, {0, j - 1}}, 100, 300, Unlight::All);
             AtLine(ctx, 6);
             ExchangeCells(ctx, 0, j, 0, j - 1);
             AtLine(ctx, 7);

@@ -52,11 +52,7 @@ void RunLinearSelection(Context& ctx) {
         for (int i = 0; i <= 25; ++i) {
             AtLine(ctx, 6);
             ShowVar(ctx, "i", i);
-            if (ctx.Animate) {
-                GlowCell(ctx, 1, i, 10);
-                ctx.tk.sleep(200);
-                DimCell(ctx, 1, i);
-            }
+            if (Light(ctx, {{1, i}}, 10, 200)) DimCell(ctx, 1, i);
             AtLine(ctx, 7);
             // An empty slot (0) is a value already taken back: it never wins
             // against a value, and an empty candidate loses to any probe.
@@ -79,10 +75,7 @@ void RunLinearSelection(Context& ctx) {
                 ShowVar(ctx, "k", k);
             }
         }
-        if (ctx.Animate) {
-            GlowCell(ctx, 0, j, 100);
-            ctx.tk.sleep(100);
-        }
+        Light(ctx, {{0, j}}, 100, 100);
         AtLine(ctx, 9);
         DimAll(ctx);
         ExchangeCells(ctx, 0, j, 1, k);

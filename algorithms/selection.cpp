@@ -28,12 +28,7 @@ void RunSelection(Context& ctx) {
         for (int i = j + 1; i <= 25; ++i) {
             AtLine(ctx, 7);
             ShowVar(ctx, "i", i);
-            bool probeLit = false;
-            if (ctx.Animate) {
-                GlowCell(ctx, 0, i, 10);
-                ctx.tk.sleep(200);
-                probeLit = true;
-            }
+            const bool probeLit = Light(ctx, {{0, i}}, 10, 200);
             AtLine(ctx, 8);
             const int a = ReadCell(ctx, 0, k);
             const int b = ReadCell(ctx, 0, i);
@@ -49,10 +44,7 @@ void RunSelection(Context& ctx) {
             }
             AtLine(ctx, 10);
         }
-        if (ctx.Animate) {
-            GlowCell(ctx, 0, j, 1000);
-            ctx.tk.sleep(100);
-        }
+        Light(ctx, {{0, j}}, 1000, 100);
         AtLine(ctx, 11);
         DimAll(ctx);
         ExchangeCells(ctx, 0, j, 0, k);

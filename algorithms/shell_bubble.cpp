@@ -35,13 +35,7 @@ void RunShellBubble(Context& ctx) {
             AtLine(ctx, 7);
             while (i >= 1) {
                 AtLine(ctx, 8);
-                if (ctx.Animate) {
-                    GlowCell(ctx, 0, i - 1, 30);
-                    GlowCell(ctx, 0, i + n - 1, 30);
-                    ctx.tk.sleep(200);
-                    AtLine(ctx, 9);
-                    DimAll(ctx);
-                }
+                HighlightAtLine(ctx, 9, {{0, i - 1}, {0, i + n - 1}}, 30, 200, Unlight::All);
                 const int a = ReadCell(ctx, 0, i - 1);
                 const int b = ReadCell(ctx, 0, i + n - 1);
                 if (a > b) {
