@@ -126,14 +126,10 @@ void RunNaturalMerge(Context& ctx) {
                 }
             }
             AtLine(ctx, 28);
-            if (i > 0) {
-                const int a = ReadCell(ctx, 0, i - 1);
-                const int b = ReadCell(ctx, 0, i);
-                if (a > b) {
-                    AtLine(ctx, 29);
-                    f = false;
-                    ShowVar(ctx, "f", f);
-                }
+            if (FallsAt(ctx, i)) {
+                AtLine(ctx, 29);
+                f = false;
+                ShowVar(ctx, "f", f);
             }
             AtLine(ctx, 30);
         }
