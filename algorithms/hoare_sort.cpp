@@ -12,7 +12,7 @@ namespace {
 const char* const kDepth = "Глубина рекурсии";
 }  // namespace
 
-void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn pivot, HoareSortFn sort) {
+void HoareSort(Context& ctx, int L, int R, int& depth, const Pivot& pivot) {
     depth = depth + 1;
     ShowVar(ctx, kDepth, depth);
     LightRange(ctx, 0, L, R, 100, 1000);
@@ -27,7 +27,7 @@ void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn piv
     int J = R;
     ShowVar(ctx, "J", J);
     AtLine(ctx, 7);
-    const int P = pivot(ctx, L, R);
+    const int P = pivot.position(ctx, L, R);
     const int X = ReadCell(ctx, 0, P);
     ShowVar(ctx, "X", X);
     Light(ctx, {{0, P}}, 1000, 10);
@@ -63,19 +63,19 @@ void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn piv
     AtLine(ctx, 19);
     if (J > L) {
         AtLine(ctx, 20);
-        sort(ctx, L, J, depth);
+        HoareSort(ctx, L, J, depth, pivot);
     }
     AtLine(ctx, 21);
     if (I < R) {
         AtLine(ctx, 22);
-        sort(ctx, I, R, depth);
+        HoareSort(ctx, I, R, depth, pivot);
     }
     AtLine(ctx, 23);
     depth = depth - 1;
     ShowVar(ctx, kDepth, depth);
 }
 
-void RunHoareQuicksort(Context& ctx, const char* pivotLine, HoareSortFn sort) {
+void RunHoareQuicksort(Context& ctx, const Pivot& pivot) {
     if (ctx.Animate) {
         ShowTrace(ctx, {{kDepth, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
                   {"procedure QSort;",
@@ -85,7 +85,7 @@ void RunHoareQuicksort(Context& ctx, const char* pivotLine, HoareSortFn sort) {
                    "begin",
                    "  I:=L;",
                    "  J:=R;",
-                   pivotLine,
+                   pivot.line,
                    "  Repeat",
                    "    While M[I]<X do",
                    "      I:=I+1;",
@@ -111,7 +111,7 @@ void RunHoareQuicksort(Context& ctx, const char* pivotLine, HoareSortFn sort) {
     ResetRun(ctx);
     AtLine(ctx, 24);
     AtLine(ctx, 25);
-    sort(ctx, 0, 25, depth);
+    HoareSort(ctx, 0, 25, depth, pivot);
     AtLine(ctx, 26);
 }
 
