@@ -61,6 +61,16 @@ void FloydSift(Context& ctx, int L, int R) {
     AtLine(ctx, 17);
 }
 
+namespace {
+// Floyd(L,R) as the main part calls it: once the sift returns, the watch
+// shows the caller's own L and R again.
+void CallFloyd(Context& ctx, int L, int R) {
+    FloydSift(ctx, L, R);
+    ShowVar(ctx, "L", L);
+    ShowVar(ctx, "R", R);
+}
+}  // namespace
+
 void RunFloyd(Context& ctx) {
     ResetRun(ctx);
     ShowTrace(ctx, {{"L", "0"}, {"R", "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}},
@@ -111,9 +121,7 @@ void RunFloyd(Context& ctx) {
         L = L - 1;
         ShowVar(ctx, "L", L);
         AtLine(ctx, 25);
-        FloydSift(ctx, L, R);
-        ShowVar(ctx, "L", L);
-        ShowVar(ctx, "R", R);
+        CallFloyd(ctx, L, R);
         AtLine(ctx, 26);
     }
     while (R > 1) {
@@ -124,9 +132,7 @@ void RunFloyd(Context& ctx) {
         R = R - 1;
         ShowVar(ctx, "R", R);
         AtLine(ctx, 30);
-        FloydSift(ctx, L, R);
-        ShowVar(ctx, "L", L);
-        ShowVar(ctx, "R", R);
+        CallFloyd(ctx, L, R);
         AtLine(ctx, 31);
     }
     AtLine(ctx, 32);
