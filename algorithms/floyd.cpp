@@ -9,6 +9,25 @@
 
 namespace varno {
 
+namespace {
+// "(J<R) and (M[26-J]>M[25-J])": child J has a sibling J + 1 within the heap
+// and the sibling holds the smaller value. Nothing is read past the heap.
+bool SiblingIsSmaller(Context& ctx, int J, int R) {
+    if (J >= R) return false;
+    const int a = ReadCell(ctx, 0, 26 - J);
+    const int b = ReadCell(ctx, 0, 25 - J);
+    return a > b;
+}
+
+// Floyd(L,R) as the main part calls it: once the sift returns, the watch
+// shows the caller's own L and R again.
+void CallFloyd(Context& ctx, int L, int R) {
+    FloydSift(ctx, L, R);
+    ShowVar(ctx, "L", L);
+    ShowVar(ctx, "R", R);
+}
+}  // namespace
+
 void FloydSift(Context& ctx, int L, int R) {
     LightRange(ctx, 0, 26 - R, 26 - L, 100, 1000);
     ShowVar(ctx, "L", L);
@@ -27,14 +46,10 @@ void FloydSift(Context& ctx, int L, int R) {
     // The pair is lit whatever J and R are: past the heap it falls on the
     // finished part, or on slot -1, which the board ignores.
     HighlightAtLine(ctx, 8, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
-    if (J < R) {
-        const int a = ReadCell(ctx, 0, 26 - J);
-        const int b = ReadCell(ctx, 0, 25 - J);
-        if (a > b) {
-            AtLine(ctx, 9);
-            J = J + 1;
-            ShowVar(ctx, "J", J);
-        }
+    if (SiblingIsSmaller(ctx, J, R)) {
+        AtLine(ctx, 9);
+        J = J + 1;
+        ShowVar(ctx, "J", J);
     }
     while (J <= R && X > ReadCell(ctx, 0, 26 - J)) {
         HighlightAtLine(ctx, 10, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
@@ -47,29 +62,15 @@ void FloydSift(Context& ctx, int L, int R) {
         J = 2 * I;
         ShowVar(ctx, "J", J);
         AtLine(ctx, 14);
-        if (J < R) {
-            const int a = ReadCell(ctx, 0, 26 - J);
-            const int b = ReadCell(ctx, 0, 25 - J);
-            if (a > b) {
-                AtLine(ctx, 15);
-                J = J + 1;
-                ShowVar(ctx, "J", J);
-            }
+        if (SiblingIsSmaller(ctx, J, R)) {
+            AtLine(ctx, 15);
+            J = J + 1;
+            ShowVar(ctx, "J", J);
         }
         AtLine(ctx, 16);
     }
     AtLine(ctx, 17);
 }
-
-namespace {
-// Floyd(L,R) as the main part calls it: once the sift returns, the watch
-// shows the caller's own L and R again.
-void CallFloyd(Context& ctx, int L, int R) {
-    FloydSift(ctx, L, R);
-    ShowVar(ctx, "L", L);
-    ShowVar(ctx, "R", R);
-}
-}  // namespace
 
 void RunFloyd(Context& ctx) {
     ResetRun(ctx);
