@@ -9,17 +9,13 @@
 namespace varno {
 
 void RunBubble(Context& ctx) {
-    ClearTrace(ctx);
-    ShowVar(ctx, "i", "0");
-    ShowVar(ctx, "j", "0");
-    ShowVar(ctx, "e", "false");
-    AddListing(ctx,
-               {"procedure BSort;", "var i, j : integer;", "    e    : boolean;", "begin", "  j:=0", "  repeat",
-                "    e:=true; { Перестановок ещё нет }", "    for i:=24 downto j do begin",
-                "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
-                "        e:=false; { Сделана перестановка }", "      end;", "    end;", "    j:=j+1;",
-                "  until e; { Закончить если нет перестановок }", "end;"},
-               3);
+    ShowTrace(ctx, {{"i", "0"}, {"j", "0"}, {"e", "false"}},
+              {"procedure BSort;", "var i, j : integer;", "    e    : boolean;", "begin", "  j:=0", "  repeat",
+               "    e:=true; { Перестановок ещё нет }", "    for i:=24 downto j do begin",
+               "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
+               "        e:=false; { Сделана перестановка }", "      end;", "    end;", "    j:=j+1;",
+               "  until e; { Закончить если нет перестановок }", "end;"},
+              3);
     ResetRun(ctx);
     AtLine(ctx, 3);
     AtLine(ctx, 4);

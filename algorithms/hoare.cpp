@@ -7,12 +7,11 @@ namespace varno {
 
 namespace {
 int MiddlePosition(Context&, int L, int R) { return (L + R) / 2; }
+const Pivot kMiddle{"  X:=M[(L+R) div 2];", MiddlePosition};
 }  // namespace
 
-void HoarePartition(Context& ctx, int L, int R, int& depth) {
-    HoareActivation(ctx, L, R, depth, MiddlePosition, HoarePartition);
-}
+void HoarePartition(Context& ctx, int L, int R, int& depth) { HoareSort(ctx, L, R, depth, kMiddle); }
 
-void RunHoare(Context& ctx) { RunHoareQuicksort(ctx, "  X:=M[(L+R) div 2];", HoarePartition); }
+void RunHoare(Context& ctx) { RunHoareQuicksort(ctx, kMiddle); }
 
 }  // namespace varno

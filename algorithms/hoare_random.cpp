@@ -10,14 +10,11 @@ namespace {
 // Drawn in silent runs too, so a finished run leaves the generator where an
 // animated one would.
 int RandomPosition(Context& ctx, int L, int R) { return Random(ctx, R - L + 1) + L; }
+const Pivot kRandom{"  X:=M[Random(R-L+1)+L];", RandomPosition};
 }  // namespace
 
-void HoarePartitionRandom(Context& ctx, int L, int R, int& depth) {
-    HoareActivation(ctx, L, R, depth, RandomPosition, HoarePartitionRandom);
-}
+void HoarePartitionRandom(Context& ctx, int L, int R, int& depth) { HoareSort(ctx, L, R, depth, kRandom); }
 
-void RunHoareRandom(Context& ctx) {
-    RunHoareQuicksort(ctx, "  X:=M[Random(R-L+1)+L];", HoarePartitionRandom);
-}
+void RunHoareRandom(Context& ctx) { RunHoareQuicksort(ctx, kRandom); }
 
 }  // namespace varno

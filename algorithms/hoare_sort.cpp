@@ -12,13 +12,10 @@ namespace {
 const char* const kDepth = "Глубина рекурсии";
 }  // namespace
 
-void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn pivot, HoareSortFn sort) {
+void HoareSort(Context& ctx, int L, int R, int& depth, const Pivot& pivot) {
     depth = depth + 1;
     ShowVar(ctx, kDepth, depth);
-    if (ctx.Animate) {
-        for (int k = L; k <= R; ++k) GlowCell(ctx, 0, k, 100);
-        ctx.tk.sleep(1000);
-    }
+    LightRange(ctx, 0, L, R, 100, 1000);
     AtLine(ctx, 4);
     ShowVar(ctx, "L", L);
     ShowVar(ctx, "R", R);
@@ -30,33 +27,20 @@ void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn piv
     int J = R;
     ShowVar(ctx, "J", J);
     AtLine(ctx, 7);
-    const int P = pivot(ctx, L, R);
+    const int P = pivot.position(ctx, L, R);
     const int X = ReadCell(ctx, 0, P);
     ShowVar(ctx, "X", X);
-    if (ctx.Animate) {
-        GlowCell(ctx, 0, P, 1000);
-        ctx.tk.sleep(10);
-    }
+    Light(ctx, {{0, P}}, 1000, 10);
     do {
         AtLine(ctx, 8);
         while (ReadCell(ctx, 0, I) < X) {
-            if (ctx.Animate) {
-                GlowCell(ctx, 0, I, 10);
-                ctx.tk.sleep(100);
-                AtLine(ctx, 9);
-                DimCell(ctx, 0, I);
-            }
+            HighlightAtLine(ctx, 9, {{0, I}}, 10, 100, Unlight::These);
             AtLine(ctx, 10);
             I = I + 1;
             ShowVar(ctx, "I", I);
         }
         while (ReadCell(ctx, 0, J) > X) {
-            if (ctx.Animate) {
-                GlowCell(ctx, 0, J, 10);
-                ctx.tk.sleep(100);
-                AtLine(ctx, 11);
-                DimCell(ctx, 0, J);
-            }
+            HighlightAtLine(ctx, 11, {{0, J}}, 10, 100, Unlight::These);
             AtLine(ctx, 12);
             J = J - 1;
             ShowVar(ctx, "J", J);
@@ -79,62 +63,55 @@ void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn piv
     AtLine(ctx, 19);
     if (J > L) {
         AtLine(ctx, 20);
-        sort(ctx, L, J, depth);
+        HoareSort(ctx, L, J, depth, pivot);
     }
     AtLine(ctx, 21);
     if (I < R) {
         AtLine(ctx, 22);
-        sort(ctx, I, R, depth);
+        HoareSort(ctx, I, R, depth, pivot);
     }
     AtLine(ctx, 23);
     depth = depth - 1;
     ShowVar(ctx, kDepth, depth);
 }
 
-void RunHoareQuicksort(Context& ctx, const char* pivotLine, HoareSortFn sort) {
+void RunHoareQuicksort(Context& ctx, const Pivot& pivot) {
     if (ctx.Animate) {
-        ClearTrace(ctx);
-        ShowVar(ctx, kDepth, "0");
-        ShowVar(ctx, "I", "0");
-        ShowVar(ctx, "J", "0");
-        ShowVar(ctx, "X", "0");
-        ShowVar(ctx, "L", "0");
-        ShowVar(ctx, "R", "0");
-        AddListing(ctx,
-                   {"procedure QSort;",
-                    "Procedure Sort(L,R:Integer);",
-                    "Var",
-                    "  I,J,X:Integer;",
-                    "begin",
-                    "  I:=L;",
-                    "  J:=R;",
-                    pivotLine,
-                    "  Repeat",
-                    "    While M[I]<X do",
-                    "      I:=I+1;",
-                    "    While M[J]>X do",
-                    "      J:=J-1;",
-                    "    If I<=J then begin",
-                    "        Swap(M[i],M[j]);",
-                    "        I:=I+1;",
-                    "        J:=J-1;",
-                    "      end;",
-                    "  until I>J;",
-                    "  If J>L then",
-                    "    Sort(L,J);",
-                    "  If I<R then",
-                    "    Sort(I,R);",
-                    "end;",
-                    "begin",
-                    "  Sort (0,25);",
-                    "end;"},
-                   4);
+        ShowTrace(ctx, {{kDepth, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
+                  {"procedure QSort;",
+                   "Procedure Sort(L,R:Integer);",
+                   "Var",
+                   "  I,J,X:Integer;",
+                   "begin",
+                   "  I:=L;",
+                   "  J:=R;",
+                   pivot.line,
+                   "  Repeat",
+                   "    While M[I]<X do",
+                   "      I:=I+1;",
+                   "    While M[J]>X do",
+                   "      J:=J-1;",
+                   "    If I<=J then begin",
+                   "        Swap(M[i],M[j]);",
+                   "        I:=I+1;",
+                   "        J:=J-1;",
+                   "      end;",
+                   "  until I>J;",
+                   "  If J>L then",
+                   "    Sort(L,J);",
+                   "  If I<R then",
+                   "    Sort(I,R);",
+                   "end;",
+                   "begin",
+                   "  Sort (0,25);",
+                   "end;"},
+                  4);
     }
     int depth = 0;
     ResetRun(ctx);
     AtLine(ctx, 24);
     AtLine(ctx, 25);
-    sort(ctx, 0, 25, depth);
+    HoareSort(ctx, 0, 25, depth, pivot);
     AtLine(ctx, 26);
 }
 

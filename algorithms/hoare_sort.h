@@ -8,23 +8,22 @@
 
 namespace varno {
 
-// One activation of Sort(L, R) of a quicksort run. `depth` is the run's
-// recursion depth counter, passed on to the recursive calls.
-using HoareSortFn = void (*)(Context& ctx, int L, int R, int& depth);
+// An entry's pivot rule: the listing's X:= line and the position it takes
+// within L..R.
+struct Pivot {
+    const char* line;
+    int (*position)(Context& ctx, int L, int R);
+};
 
-// The pivot position within L..R for one activation.
-using PivotPositionFn = int (*)(Context& ctx, int L, int R);
+// One activation of Sort(L, R), recursing by the same pivot rule. `depth` is
+// the run's recursion depth counter.
+void HoareSort(Context& ctx, int L, int R, int& depth, const Pivot& pivot);
+
+// The whole run: listing, watch, then Sort(0, 25).
+void RunHoareQuicksort(Context& ctx, const Pivot& pivot);
 
 // The recursive Sort of each entry.
 void HoarePartition(Context& ctx, int L, int R, int& depth);
 void HoarePartitionRandom(Context& ctx, int L, int R, int& depth);
-
-// The body of Sort(L, R): `pivot` chooses the pivot position, `sort` is the
-// entry's own Sort for the recursive calls.
-void HoareActivation(Context& ctx, int L, int R, int& depth, PivotPositionFn pivot, HoareSortFn sort);
-
-// The whole run: listing (with `pivotLine` as the pivot's line), watch,
-// then Sort(0, 25) through `sort`.
-void RunHoareQuicksort(Context& ctx, const char* pivotLine, HoareSortFn sort);
 
 }  // namespace varno

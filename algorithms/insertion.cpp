@@ -22,15 +22,12 @@ bool SmallerThanLeft(Context& ctx, int j) {
 }  // namespace
 
 void RunInsertion(Context& ctx) {
-    ClearTrace(ctx);
-    ShowVar(ctx, "I", "0");
-    ShowVar(ctx, "J", "0");
-    AddListing(ctx,
-               {"procedure InsSort;", "var i,j:integer; { в данном написании }",
-                "begin {      это модификация пузырька }", "  for i:=1 to 25 do begin", "    j:=i;",
-                "    while(M[j]<M[j-1])do begin", "      Swap(M[j],M[j-1]);", "      J:=J-1;", "    end;", "  end;",
-                "end;"},
-               2);
+    ShowTrace(ctx, {{"I", "0"}, {"J", "0"}},
+              {"procedure InsSort;", "var i,j:integer; { в данном написании }",
+               "begin {      это модификация пузырька }", "  for i:=1 to 25 do begin", "    j:=i;",
+               "    while(M[j]<M[j-1])do begin", "      Swap(M[j],M[j-1]);", "      J:=J-1;", "    end;", "  end;",
+               "end;"},
+              2);
     // Announced before the counters and stepping flags are reset, so a Paused
     // left over from before the run stops here.
     AtLine(ctx, 2);
@@ -44,13 +41,7 @@ void RunInsertion(Context& ctx) {
         while (SmallerThanLeft(ctx, j)) {
             // The while line is shown only for a test that holds, once the
             // pair has been lit; the bars then glide unlit.
-            if (ctx.Animate) {
-                GlowCell(ctx, 0, j, 100);
-                GlowCell(ctx, 0, j - 1, 100);
-                ctx.tk.sleep(300);
-                AtLine(ctx, 5);
-                DimAll(ctx);
-            }
+            HighlightAtLine(ctx, 5, {{0, j}, {0, j - 1}}, 100, 300, Unlight::All);
             AtLine(ctx, 6);
             ExchangeCells(ctx, 0, j, 0, j - 1);
             AtLine(ctx, 7);

@@ -11,24 +11,20 @@ namespace varno {
 
 void RunLinearSelection(Context& ctx) {
     if (ctx.Animate) {
-        ClearTrace(ctx);
-        ShowVar(ctx, "i", "0");
-        ShowVar(ctx, "j", "0");
-        ShowVar(ctx, "k", "0");
-        AddListing(ctx,
-                   {"procedure LSSort;",
-                    "var i,j,k:integer;",
-                    "begin { сортировка только уникальных элементов }",
-                    "  N:=M;",
-                    "  for j:=0 to 25 do begin",
-                    "    k:=0;",
-                    "    for i:=0 to 25 do",
-                    "      if (N[k]>N[i]) and (N[i]>M[j-1])then",
-                    "        k:=i;",
-                    "    M[j]:=N[k];",
-                    "  end;",
-                    "end;"},
-                   2);
+        ShowTrace(ctx, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
+                  {"procedure LSSort;",
+                   "var i,j,k:integer;",
+                   "begin { сортировка только уникальных элементов }",
+                   "  N:=M;",
+                   "  for j:=0 to 25 do begin",
+                   "    k:=0;",
+                   "    for i:=0 to 25 do",
+                   "      if (N[k]>N[i]) and (N[i]>M[j-1])then",
+                   "        k:=i;",
+                   "    M[j]:=N[k];",
+                   "  end;",
+                   "end;"},
+                  2);
     }
     // Announced before the counters restart, so a Paused left over from
     // earlier stops here.
@@ -56,11 +52,7 @@ void RunLinearSelection(Context& ctx) {
         for (int i = 0; i <= 25; ++i) {
             AtLine(ctx, 6);
             ShowVar(ctx, "i", i);
-            if (ctx.Animate) {
-                GlowCell(ctx, 1, i, 10);
-                ctx.tk.sleep(200);
-                DimCell(ctx, 1, i);
-            }
+            if (Light(ctx, {{1, i}}, 10, 200)) DimCell(ctx, 1, i);
             AtLine(ctx, 7);
             // An empty slot (0) is a value already taken back: it never wins
             // against a value, and an empty candidate loses to any probe.
@@ -83,10 +75,7 @@ void RunLinearSelection(Context& ctx) {
                 ShowVar(ctx, "k", k);
             }
         }
-        if (ctx.Animate) {
-            GlowCell(ctx, 0, j, 100);
-            ctx.tk.sleep(100);
-        }
+        Light(ctx, {{0, j}}, 100, 100);
         AtLine(ctx, 9);
         DimAll(ctx);
         ExchangeCells(ctx, 0, j, 1, k);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Straight two-way merge through both auxiliary rows, runs of 1, 2, 4, 8, 16.
 // No listing: only the moving bars and the counters show the work.
+#include "algorithms/common.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
@@ -39,11 +40,7 @@ void RunMerge(Context& ctx) {
             ExchangeCells(ctx, 0, j, from, read[from]);
             ++read[from];
             if (read[1] == runEnd && read[2] == runEnd) runEnd += a;
-            if (j > 0) {
-                const int u = ReadCell(ctx, 0, j - 1);
-                const int v = ReadCell(ctx, 0, j);
-                if (u > v) inOrder = false;
-            }
+            if (FallsAt(ctx, j)) inOrder = false;
         }
         a = 2 * a;
         if (inOrder) return;

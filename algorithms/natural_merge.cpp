@@ -9,44 +9,41 @@
 namespace varno {
 
 void RunNaturalMerge(Context& ctx) {
-    ClearTrace(ctx);
-    ShowVar(ctx, "f", "false");
-    ShowVar(ctx, "i", "0");
-    AddListing(ctx,
-               {"procedure NatSort;",
-                "var f:boolean;",
-                "    Q:array[false..true]of queue;",
-                "    i:integer;",
-                "begin",
-                "  InitQueue(Q[false]);",
-                "  InitQueue(Q[true]);",
-                "  repeat",
-                "    f:=true;",
-                "    for i:=0 to 24 do begin",
-                "      if M[i]<M[i+1] then",
-                "        Push(M[i],Q[f]);",
-                "      else begin",
-                "        Push(M[i],Q[f]);",
-                "        f:=not f;",
-                "      end;",
-                "    end;",
-                "    Push(M[i],Q[f]);",
-                "    f:=true;",
-                "    for i:=0 to 25 do begin",
-                "      if EmptyQueue(Q[true]) then",
-                "        M[i]:=Pop(Q[false]);",
-                "      else if EmptyQueue(Q[false]) then",
-                "        M[i]:=Pop(Q[true]);",
-                "      else if Top(Q[true])<Top(Q[false]) then",
-                "        M[i]:=Pop(Q[true]);",
-                "      else",
-                "        M[i]:=Pop(Q[false]);",
-                "      if i>0 then if M[i-1]>M[i] then",
-                "        f:=false; { Сортировка не закончена }",
-                "    end;",
-                "  until f;",
-                "end;"},
-               4);
+    ShowTrace(ctx, {{"f", "false"}, {"i", "0"}},
+              {"procedure NatSort;",
+               "var f:boolean;",
+               "    Q:array[false..true]of queue;",
+               "    i:integer;",
+               "begin",
+               "  InitQueue(Q[false]);",
+               "  InitQueue(Q[true]);",
+               "  repeat",
+               "    f:=true;",
+               "    for i:=0 to 24 do begin",
+               "      if M[i]<M[i+1] then",
+               "        Push(M[i],Q[f]);",
+               "      else begin",
+               "        Push(M[i],Q[f]);",
+               "        f:=not f;",
+               "      end;",
+               "    end;",
+               "    Push(M[i],Q[f]);",
+               "    f:=true;",
+               "    for i:=0 to 25 do begin",
+               "      if EmptyQueue(Q[true]) then",
+               "        M[i]:=Pop(Q[false]);",
+               "      else if EmptyQueue(Q[false]) then",
+               "        M[i]:=Pop(Q[true]);",
+               "      else if Top(Q[true])<Top(Q[false]) then",
+               "        M[i]:=Pop(Q[true]);",
+               "      else",
+               "        M[i]:=Pop(Q[false]);",
+               "      if i>0 then if M[i-1]>M[i] then",
+               "        f:=false; { Сортировка не закончена }",
+               "    end;",
+               "  until f;",
+               "end;"},
+              4);
     ResetRun(ctx);
     AtLine(ctx, 4);
     AtLine(ctx, 5);
@@ -129,14 +126,10 @@ void RunNaturalMerge(Context& ctx) {
                 }
             }
             AtLine(ctx, 28);
-            if (i > 0) {
-                const int a = ReadCell(ctx, 0, i - 1);
-                const int b = ReadCell(ctx, 0, i);
-                if (a > b) {
-                    AtLine(ctx, 29);
-                    f = false;
-                    ShowVar(ctx, "f", f);
-                }
+            if (FallsAt(ctx, i)) {
+                AtLine(ctx, 29);
+                f = false;
+                ShowVar(ctx, "f", f);
             }
             AtLine(ctx, 30);
         }

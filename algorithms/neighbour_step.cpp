@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/neighbour_step.h"
 
+#include "algorithms/common.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
@@ -11,13 +12,7 @@ void NeighbourStep(Context& ctx, int i, bool& e, const NeighbourLines& lines) {
     ShowVar(ctx, "i", i);
     // Remembered rather than retested: a Finish that arrives while the pair
     // lights up must still find it dimmed.
-    bool lit = false;
-    if (ctx.Animate) {
-        GlowCell(ctx, 0, i + 1, 30);
-        GlowCell(ctx, 0, i, 30);
-        lit = true;
-        ctx.tk.sleep(150);
-    }
+    const bool lit = Light(ctx, {{0, i + 1}, {0, i}}, 30, 150);
     AtLine(ctx, lines.ifLine);
     const int a = ReadCell(ctx, 0, i);
     const int b = ReadCell(ctx, 0, i + 1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Merge with row 1 as a queue and row 2 as a stack: a falling stretch of row 0
 // goes onto the stack and comes back off it rising. No listing.
+#include "algorithms/common.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
@@ -49,11 +50,7 @@ void RunReverseMerge(Context& ctx) {
                     --top;
                 }
             }
-            if (j > 0) {
-                const int u = ReadCell(ctx, 0, j - 1);
-                const int v = ReadCell(ctx, 0, j);
-                if (u > v) inOrder = false;
-            }
+            if (FallsAt(ctx, j)) inOrder = false;
         }
     } while (!inOrder);
 }

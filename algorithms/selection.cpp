@@ -9,16 +9,12 @@ namespace varno {
 
 void RunSelection(Context& ctx) {
     if (ctx.Animate) {
-        ClearTrace(ctx);
-        ShowVar(ctx, "i", "0");
-        ShowVar(ctx, "j", "0");
-        ShowVar(ctx, "k", "0");
-        AddListing(ctx,
-                   {"procedure SSort;", "var i : integer;", "    j : integer;", "    k : integer;", "begin",
-                    "  for j:=0 to 24 do begin", "    k:=j;", "    for i:=j+1 to 25 do begin",
-                    "      if M[k]>M[i] then", "        k:=i;", "    end;", "    Swap(M[j],M[k]);", "  end;",
-                    "end;"},
-                   4);
+        ShowTrace(ctx, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
+                  {"procedure SSort;", "var i : integer;", "    j : integer;", "    k : integer;", "begin",
+                   "  for j:=0 to 24 do begin", "    k:=j;", "    for i:=j+1 to 25 do begin",
+                   "      if M[k]>M[i] then", "        k:=i;", "    end;", "    Swap(M[j],M[k]);", "  end;",
+                   "end;"},
+                  4);
     }
     ResetRun(ctx);
     AtLine(ctx, 4);
@@ -32,12 +28,7 @@ void RunSelection(Context& ctx) {
         for (int i = j + 1; i <= 25; ++i) {
             AtLine(ctx, 7);
             ShowVar(ctx, "i", i);
-            bool probeLit = false;
-            if (ctx.Animate) {
-                GlowCell(ctx, 0, i, 10);
-                ctx.tk.sleep(200);
-                probeLit = true;
-            }
+            const bool probeLit = Light(ctx, {{0, i}}, 10, 200);
             AtLine(ctx, 8);
             const int a = ReadCell(ctx, 0, k);
             const int b = ReadCell(ctx, 0, i);
@@ -53,10 +44,7 @@ void RunSelection(Context& ctx) {
             }
             AtLine(ctx, 10);
         }
-        if (ctx.Animate) {
-            GlowCell(ctx, 0, j, 1000);
-            ctx.tk.sleep(100);
-        }
+        Light(ctx, {{0, j}}, 1000, 100);
         AtLine(ctx, 11);
         DimAll(ctx);
         ExchangeCells(ctx, 0, j, 0, k);

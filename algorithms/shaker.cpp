@@ -42,20 +42,16 @@ void DownwardStep(Context& ctx, int i, bool& e) {
 }  // namespace
 
 void RunShaker(Context& ctx) {
-    ClearTrace(ctx);
-    ShowVar(ctx, "i", "0");
-    ShowVar(ctx, "e", "false");
-    ShowVar(ctx, "k", "0");
-    AddListing(ctx,
-               {"procedure B2Sort;", "var i, k : integer;", "    e    : boolean;", "begin", "  k:=0;", "  repeat",
-                "    e:=true; { Перестановок ещё нет }", "    for i:=k to 24-k do begin",
-                "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
-                "        e:=false; { Сделана перестановка }", "      end;", "    end;", "    if not e then begin",
-                "      e:=true;", "      for i:=24-k-1 downto k do begin", "        if M[i]>M[i+1] then begin",
-                "          Swap(M[i],M[i+1]);", "          e:=false; { Сделана перестановка }", "        end;",
-                "      end;", "    end;", "    k:=k+1;", "  until e; { Закончить если нет перестановок }",
-                "end;"},
-               3);
+    ShowTrace(ctx, {{"i", "0"}, {"e", "false"}, {"k", "0"}},
+              {"procedure B2Sort;", "var i, k : integer;", "    e    : boolean;", "begin", "  k:=0;", "  repeat",
+               "    e:=true; { Перестановок ещё нет }", "    for i:=k to 24-k do begin",
+               "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
+               "        e:=false; { Сделана перестановка }", "      end;", "    end;", "    if not e then begin",
+               "      e:=true;", "      for i:=24-k-1 downto k do begin", "        if M[i]>M[i+1] then begin",
+               "          Swap(M[i],M[i+1]);", "          e:=false; { Сделана перестановка }", "        end;",
+               "      end;", "    end;", "    k:=k+1;", "  until e; { Закончить если нет перестановок }",
+               "end;"},
+              3);
     ResetRun(ctx);
     AtLine(ctx, 3);
     AtLine(ctx, 4);

@@ -29,15 +29,7 @@ void RunShell(Context& ctx) {
             AtLine(ctx, 7);
             int j = i - shag;
             ShowVar(ctx, "J", j);
-            const auto showPair = [&] {
-                if (ctx.Animate) {
-                    GlowCell(ctx, 0, j, 30);
-                    GlowCell(ctx, 0, j + shag, 30);
-                    ctx.tk.sleep(200);
-                    AtLine(ctx, 8);
-                    DimAll(ctx);
-                }
-            };
+            const auto showPair = [&] { HighlightAtLine(ctx, 8, {{0, j}, {0, j + shag}}, 30, 200, Unlight::All); };
             // Both reads come before j is looked at: below index 0 the board
             // answers 0, uncounted, which ends the chain by itself.
             const auto sinks = [&] {

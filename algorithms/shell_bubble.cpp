@@ -9,18 +9,13 @@
 namespace varno {
 
 void RunShellBubble(Context& ctx) {
-    ClearTrace(ctx);
-    ShowVar(ctx, "I", "0");
-    ShowVar(ctx, "J", "0");
-    ShowVar(ctx, "K", "0");
-    ShowVar(ctx, "N", "0");
     // Line 9 says M[I+M-1] on purpose; the pair compared is the one line 10 swaps.
-    AddListing(ctx,
-               {"procedure ShSort;", "Var I,J,K,N:Integer;", "begin", "  N:=26 div 2;", "  While N<>0 do begin",
-                "    K:=26-N;", "    For J:=1 to K do begin", "      I:=J;", "      While I>=1 do begin",
-                "        If M[I-1]>M[I+M-1] then", "          Swap(M[I-1],M[I+N-1]);", "        I:=I-N;",
-                "      end;", "    end;", "    N:=N div 2;", "  end;", "end;"},
-               2);
+    ShowTrace(ctx, {{"I", "0"}, {"J", "0"}, {"K", "0"}, {"N", "0"}},
+              {"procedure ShSort;", "Var I,J,K,N:Integer;", "begin", "  N:=26 div 2;", "  While N<>0 do begin",
+               "    K:=26-N;", "    For J:=1 to K do begin", "      I:=J;", "      While I>=1 do begin",
+               "        If M[I-1]>M[I+M-1] then", "          Swap(M[I-1],M[I+N-1]);", "        I:=I-N;",
+               "      end;", "    end;", "    N:=N div 2;", "  end;", "end;"},
+              2);
     // Announced before ResetRun, so a Paused left from before the run stops here.
     AtLine(ctx, 2);
     ResetRun(ctx);
@@ -40,13 +35,7 @@ void RunShellBubble(Context& ctx) {
             AtLine(ctx, 7);
             while (i >= 1) {
                 AtLine(ctx, 8);
-                if (ctx.Animate) {
-                    GlowCell(ctx, 0, i - 1, 30);
-                    GlowCell(ctx, 0, i + n - 1, 30);
-                    ctx.tk.sleep(200);
-                    AtLine(ctx, 9);
-                    DimAll(ctx);
-                }
+                HighlightAtLine(ctx, 9, {{0, i - 1}, {0, i + n - 1}}, 30, 200, Unlight::All);
                 const int a = ReadCell(ctx, 0, i - 1);
                 const int b = ReadCell(ctx, 0, i + n - 1);
                 if (a > b) {

@@ -26,26 +26,14 @@ void RunShellTemp(Context& ctx) {
         for (int i = shag; i <= 25; ++i) {
             AtLine(ctx, 6);
             ShowVar(ctx, "I", i);
-            if (ctx.Animate) {
-                GlowCell(ctx, 0, i, 30);
-                ctx.tk.sleep(200);
-                AtLine(ctx, 7);
-                DimAll(ctx);
-            }
+            HighlightAtLine(ctx, 7, {{0, i}}, 30, 200, Unlight::All);
             // Temporary slot second: the trip out is not counted.
             ExchangeCells(ctx, 0, i, kTempRow, 0);
             AtLine(ctx, 8);
             int j = i - shag;
             ShowVar(ctx, "J", j);
             const auto showGap = [&] {
-                if (ctx.Animate) {
-                    GlowCell(ctx, kTempRow, 0, 30);
-                    GlowCell(ctx, 0, j, 30);
-                    GlowCell(ctx, 0, j + shag, 30);
-                    ctx.tk.sleep(200);
-                    AtLine(ctx, 9);
-                    DimAll(ctx);
-                }
+                HighlightAtLine(ctx, 9, {{kTempRow, 0}, {0, j}, {0, j + shag}}, 30, 200, Unlight::All);
             };
             // Both reads come before j is looked at: below index 0 the board
             // answers 0, uncounted, which ends the chain by itself.
