@@ -25,16 +25,31 @@ struct BarPlace {
     Colour colour;
 };
 
+// Where a slot's bar stands: its left and bottom edges in the bar area. Row
+// -1 is the temporary slot. The one place this geometry is written down.
+struct SlotPlace {
+    int left;
+    int bottom;
+};
+
+constexpr SlotPlace PlaceOf(int row, int index) {
+    if (row < 0) return {613, 489};
+    constexpr int kBottoms[] = {233, 465, 697};
+    return {12 + 22 * index, kBottoms[row]};
+}
+
 // The starting place of bar panel `panel` (2 .. 80), relative to the bar area.
 constexpr BarPlace BarAt(int panel) {
     if (panel >= 2 && panel <= 27) {
         const int i = panel - 2;
         const int h = 8 * (i + 1) + 1;
-        return {12 + 22 * i, 233 - h, h, Colour::Red};
+        const SlotPlace p = PlaceOf(0, i);
+        return {p.left, p.bottom - h, h, Colour::Red};
     }
-    if (panel >= 28 && panel <= 53) return {12 + 22 * (panel - 28), 256, kEmptyHeight, Colour::Face};
-    if (panel == 54) return {613, 280, kEmptyHeight, Colour::Face};
-    return {12 + 22 * (panel - 55), 488, kEmptyHeight, Colour::Face};
+    const auto empty = [](SlotPlace p) { return BarPlace{p.left, p.bottom - kEmptyHeight, kEmptyHeight, Colour::Face}; };
+    if (panel >= 28 && panel <= 53) return empty(PlaceOf(1, panel - 28));
+    if (panel == 54) return empty(PlaceOf(-1, 0));
+    return empty(PlaceOf(2, panel - 55));
 }
 
 enum class Kind { Panel, Label, Button, Combo, Watch, Listing };

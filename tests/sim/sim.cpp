@@ -195,11 +195,14 @@ std::string Sim::boardProblems() {
         const Colour want = c.Glow > 0 ? Colour::Yellow : RestColour(c);
         if (bar.colour() != want) out << where << index << ": colour does not match glow; ";
     };
-    visit(ctx_->TempCell, 613, 489, "temp", 0);
-    const int bottoms[3] = {233, 465, 697};
+    const layout::SlotPlace temp = layout::PlaceOf(-1, 0);
+    visit(ctx_->TempCell, temp.left, temp.bottom, "temp", 0);
     const char* names[3] = {"row0:", "row1:", "row2:"};
     for (int r = 0; r < kRows; ++r)
-        for (int i = 0; i < kCols; ++i) visit(ctx_->Board[r][i], 12 + 22 * i, bottoms[r], names[r], i);
+        for (int i = 0; i < kCols; ++i) {
+            const layout::SlotPlace p = layout::PlaceOf(r, i);
+            visit(ctx_->Board[r][i], p.left, p.bottom, names[r], i);
+        }
     if (seen[0] != 53) out << "empty slots " << seen[0] << "; ";
     for (int v = 1; v <= 26; ++v)
         if (seen[static_cast<std::size_t>(v)] != 1) out << "value " << v << " seen " << seen[static_cast<std::size_t>(v)] << " times; ";
