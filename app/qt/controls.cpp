@@ -141,6 +141,10 @@ void QtToolkit::startFading() {
 }
 
 void QtToolkit::fadeTimerFired() {
+    // After a restart in phase the first interval was shorter; from here on
+    // the timer keeps its beat, deferred tick or not.
+    const int interval = static_cast<int>(kFadeTickMicros / 1000);
+    if (fadeTimer_->interval() != interval) fadeTimer_->setInterval(interval);
     if (!lit_()) {
         // Nothing to count down (a tick would change nothing): no reason to
         // wake up 20 times a second.
@@ -154,8 +158,6 @@ void QtToolkit::fadeTimerFired() {
         return;
     }
     fadeTick_();
-    const int interval = static_cast<int>(kFadeTickMicros / 1000);
-    if (fadeTimer_->interval() != interval) fadeTimer_->setInterval(interval);
     if (!lit_()) fadeTimer_->stop();
 }
 

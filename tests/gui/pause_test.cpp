@@ -128,6 +128,18 @@ TEST_F(RealClock, TheFadeTimerSleepsWhileNothingIsLit) {
     EXPECT_FALSE(timer->isActive());
 }
 
+TEST_F(RealClock, AFadeTimerRestartedInPhaseKeepsItsBeatThroughAPause) {
+    Context& ctx = form->context();
+    QTimer* timer = form->toolkit().fadeTimer();
+    QMetaObject::invokeMethod(timer, "timeout");  // nothing lit: it stops
+    ASSERT_FALSE(timer->isActive());
+    GlowCell(ctx, 0, 5, 5);  // restarts it for what is left of the beat
+    ASSERT_TRUE(timer->isActive());
+    form->toolkit().sleep(120);  // its first shot lands in the pause, deferred
+    EXPECT_EQ(timer->interval(), 50) << "not firing every few milliseconds during pauses";
+    EXPECT_EQ(ctx.Board[0][5].Glow, 5);
+}
+
 TEST_F(RealClock, TheFadeTimerRestsWhileThePauseFreezesHighlights) {
     Context& ctx = form->context();
     QTimer* timer = form->toolkit().fadeTimer();

@@ -23,6 +23,7 @@
 
 #include "algorithms/entries.h"
 #include "app/headless.h"
+#include "app/layout.h"
 #include "app/qt/appearance.h"
 #include "app/qt/form.h"
 #include "read_back.h"
@@ -85,7 +86,7 @@ double Mismatch(const QImage& a, const Picture& b, int tolerance, QRect area = {
 // The height of the bar's face in the middle column of a row-0 slot: red,
 // or yellow while it is still lit.
 int BarHeightAt(const Picture& p, int index) {
-    const int x = 12 + 22 * index + 6;
+    const int x = layout::PlaceOf(0, index).left + layout::kBarWidth / 2;
     int face = 0;
     for (int y = 0; y < 233; ++y) {
         const uint32_t c = p.at(x, y);

@@ -65,9 +65,7 @@ long FrameCount(const Plan& plan, Micros runLength) {
     return std::max(1L, RunFrames(plan, runLength)) + HoldFrames(plan);
 }
 
-void Record(const Plan& plan, FrameSink& sink, const std::function<void(double)>& progress) {
-    const Micros length = RunLength(plan.entry, plan.row);
-
+void Record(const Plan& plan, FrameSink& sink) {
     VirtualClock clock;
     TForm1 form(&clock);
     form.show();
@@ -90,11 +88,7 @@ void Record(const Plan& plan, FrameSink& sink, const std::function<void(double)>
     };
     // Frame 0 is the window as Start is clicked.
     emitUntil(start + 1);
-    form.toolkit().setWaitHook([&](QtToolkit::Wait, Micros from, Micros to) {
-        (void)from;
-        emitUntil(to);
-        if (progress && length > 0) progress(std::min(1.0, static_cast<double>(to - start) / static_cast<double>(length)));
-    });
+    form.toolkit().setWaitHook([&](QtToolkit::Wait, Micros, Micros to) { emitUntil(to); });
     form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(plan.entry);
     Button4Click(ctx);
     form.toolkit().setWaitHook({});
@@ -102,7 +96,6 @@ void Record(const Plan& plan, FrameSink& sink, const std::function<void(double)>
     // The frames up to the run's end, then its last look, held.
     emitUntil(start + std::max<Micros>(clock.now() - start, 1));
     for (long k = 0; k < HoldFrames(plan); ++k) write();
-    if (progress) progress(1.0);
 }
 
 }  // namespace varno::record

@@ -4,7 +4,6 @@
 // rate of the run's (scaled) virtual time.
 #pragma once
 
-#include <functional>
 
 #include <QImage>
 
@@ -33,8 +32,7 @@ public:
 // the held end included.
 long FrameCount(const Plan& plan, Micros runLength);
 
-// Records the run. `progress` is told the share of the run done so far,
-// from 0 to 1. Needs a QApplication.
-void Record(const Plan& plan, FrameSink& sink, const std::function<void(double share)>& progress = {});
+// Records the run, frame by frame, into the sink. Needs a QApplication.
+void Record(const Plan& plan, FrameSink& sink);
 
 }  // namespace varno::record
