@@ -8,32 +8,32 @@
 
 namespace varno {
 
-void RunBubble(Context& ctx) {
-    ShowTrace(ctx, {{"i", "0"}, {"j", "0"}, {"e", "false"}},
+void RunBubble(Run& run) {
+    ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"e", "false"}},
               {"procedure BSort;", "var i, j : integer;", "    e    : boolean;", "begin", "  j:=0", "  repeat",
                "    e:=true; { Перестановок ещё нет }", "    for i:=24 downto j do begin",
                "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
                "        e:=false; { Сделана перестановка }", "      end;", "    end;", "    j:=j+1;",
                "  until e; { Закончить если нет перестановок }", "end;"},
               3);
-    ResetRun(ctx);
-    AtLine(ctx, 3);
-    AtLine(ctx, 4);
+    ResetRun(run);
+    run.trace.atLine(3);
+    run.trace.atLine(4);
     int j = 0;
-    ShowVar(ctx, "j", j);
-    AtLine(ctx, 5);  // once per run: a new pass starts at the e:=true line
+    run.trace.show("j", j);
+    run.trace.atLine(5);  // once per run: a new pass starts at the e:=true line
     bool e = true;
     do {
-        AtLine(ctx, 6);
+        run.trace.atLine(6);
         e = true;
-        ShowVar(ctx, "e", "true");
-        for (int i = 24; i >= j; --i) NeighbourStep(ctx, i, e, {7, 8, 9, 10, 11, 12});
-        AtLine(ctx, 13);
+        run.trace.show("e", "true");
+        for (int i = 24; i >= j; --i) NeighbourStep(run, i, e, {7, 8, 9, 10, 11, 12});
+        run.trace.atLine(13);
         ++j;
-        ShowVar(ctx, "j", j);
-        AtLine(ctx, 14);
+        run.trace.show("j", j);
+        run.trace.atLine(14);
     } while (!e);
-    AtLine(ctx, 15);
+    run.trace.atLine(15);
 }
 
 }  // namespace varno

@@ -8,26 +8,26 @@
 
 namespace varno {
 
-void RunBubbleUnbounded(Context& ctx) {
-    ShowTrace(ctx, {{"i", "0"}, {"e", "false"}},
+void RunBubbleUnbounded(Run& run) {
+    ShowTrace(run, {{"i", "0"}, {"e", "false"}},
               {"procedure BSort;", "var i : integer;", "    e : boolean;", "begin", "  repeat",
                "    e:=true; { Перестановок ещё нет }", "    for i:=0 to 24 do begin",
                "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
                "        e:=false; { Сделана перестановка }", "      end;", "    end;",
                "  until e; { Закончить если нет перестановок }", "end;"},
               3);
-    ResetRun(ctx);
-    AtLine(ctx, 3);
-    AtLine(ctx, 4);  // once per run: a new pass starts at the e:=true line
+    ResetRun(run);
+    run.trace.atLine(3);
+    run.trace.atLine(4);  // once per run: a new pass starts at the e:=true line
     bool e = true;
     do {
-        AtLine(ctx, 5);
+        run.trace.atLine(5);
         e = true;
-        ShowVar(ctx, "e", "true");
-        for (int i = 0; i <= 24; ++i) NeighbourStep(ctx, i, e, {6, 7, 8, 9, 10, 11});
-        AtLine(ctx, 12);
+        run.trace.show("e", "true");
+        for (int i = 0; i <= 24; ++i) NeighbourStep(run, i, e, {6, 7, 8, 9, 10, 11});
+        run.trace.atLine(12);
     } while (!e);
-    AtLine(ctx, 13);
+    run.trace.atLine(13);
 }
 
 }  // namespace varno

@@ -8,68 +8,74 @@
 
 namespace varno {
 
-void AddListing(Context& ctx, std::initializer_list<const char*> lines, std::initializer_list<int> greyed) {
+void ResetRun(Run& run) {
+    run.board.comparisons.reset();
+    run.board.exchanges.reset();
+    run.trace.resetStepping();
+}
+
+void AddListing(Run& run, std::initializer_list<const char*> lines, std::initializer_list<int> greyed) {
     int n = 0;
     for (const char* text : lines) {
         const bool grey = std::find(greyed.begin(), greyed.end(), n) != greyed.end();
-        AddCodeLine(ctx, text, !grey);
+        run.trace.addLine(text, !grey);
         ++n;
     }
 }
 
-void AddListing(Context& ctx, std::initializer_list<const char*> lines, int declarations) {
+void AddListing(Run& run, std::initializer_list<const char*> lines, int declarations) {
     int n = 0;
-    for (const char* text : lines) AddCodeLine(ctx, text, n++ >= declarations);
+    for (const char* text : lines) run.trace.addLine(text, n++ >= declarations);
 }
 
 namespace {
-void ClearAndShowWatch(Context& ctx, std::initializer_list<WatchRow> watch) {
-    ClearTrace(ctx);
-    for (const WatchRow& row : watch) ShowVar(ctx, row.name, row.initial);
+void ClearAndShowWatch(Run& run, std::initializer_list<WatchRow> watch) {
+    run.trace.clear();
+    for (const WatchRow& row : watch) run.trace.show(row.name, row.initial);
 }
 }  // namespace
 
-void ShowTrace(Context& ctx, std::initializer_list<WatchRow> watch, std::initializer_list<const char*> lines,
+void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::initializer_list<const char*> lines,
                int declarations) {
-    ClearAndShowWatch(ctx, watch);
-    AddListing(ctx, lines, declarations);
+    ClearAndShowWatch(run, watch);
+    AddListing(run, lines, declarations);
 }
 
-void ShowTrace(Context& ctx, std::initializer_list<WatchRow> watch, std::initializer_list<const char*> lines,
+void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::initializer_list<const char*> lines,
                std::initializer_list<int> greyed) {
-    ClearAndShowWatch(ctx, watch);
-    AddListing(ctx, lines, greyed);
+    ClearAndShowWatch(run, watch);
+    AddListing(run, lines, greyed);
 }
 
-bool Light(Context& ctx, std::initializer_list<Slot> slots, int glowTicks, int sleepMs) {
-    if (!ctx.Animate) return false;
-    for (const Slot& s : slots) GlowCell(ctx, s.row, s.index, glowTicks);
-    ctx.tk.sleep(sleepMs);
+bool Light(Run& run, std::initializer_list<Slot> slots, int glowTicks, int sleepMs) {
+    if (!run.animated()) return false;
+    for (const Slot& s : slots) run.board.glow(s.row, s.index, glowTicks);
+    run.sleep(sleepMs);
     return true;
 }
 
-bool LightRange(Context& ctx, int row, int first, int last, int glowTicks, int sleepMs) {
-    if (!ctx.Animate) return false;
-    for (int k = first; k <= last; ++k) GlowCell(ctx, row, k, glowTicks);
-    ctx.tk.sleep(sleepMs);
+bool LightRange(Run& run, int row, int first, int last, int glowTicks, int sleepMs) {
+    if (!run.animated()) return false;
+    for (int k = first; k <= last; ++k) run.board.glow(row, k, glowTicks);
+    run.sleep(sleepMs);
     return true;
 }
 
-void HighlightAtLine(Context& ctx, int line, std::initializer_list<Slot> slots, int glowTicks, int sleepMs,
+void HighlightAtLine(Run& run, int line, std::initializer_list<Slot> slots, int glowTicks, int sleepMs,
                      Unlight unlight) {
-    if (!Light(ctx, slots, glowTicks, sleepMs)) return;
-    AtLine(ctx, line);
+    if (!Light(run, slots, glowTicks, sleepMs)) return;
+    run.trace.atLine(line);
     if (unlight == Unlight::All) {
-        DimAll(ctx);
+        run.board.dimAll();
     } else {
-        for (const Slot& s : slots) DimCell(ctx, s.row, s.index);
+        for (const Slot& s : slots) run.board.dim(s.row, s.index);
     }
 }
 
-bool FallsAt(Context& ctx, int j) {
+bool FallsAt(Run& run, int j) {
     if (j <= 0) return false;
-    const int before = ReadCell(ctx, 0, j - 1);
-    const int at = ReadCell(ctx, 0, j);
+    const int before = run.board.read(0, j - 1);
+    const int at = run.board.read(0, j);
     return before > at;
 }
 

@@ -1,29 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/entries.h"
 
-#include "algorithms/routines.h"
-
 namespace varno {
-
-const std::array<Entry, kEntryCount> kEntries{{
-    {"", "-- Internal ---------------------------------------------", nullptr},
-    {"bubble", "Пузырёк", RunBubble},
-    {"bubble_unbounded", "Пузырёк (без ограничения)", RunBubbleUnbounded},
-    {"insertion", "Линейная вставка", RunInsertion},
-    {"selection", "Линейный выбор с обменом", RunSelection},
-    {"shaker", "Шейкер", RunShaker},
-    {"shell", "Шелла", RunShell},
-    {"shell_temp", "Шелла (с врем. переменной)", RunShellTemp},
-    {"shell_bubble", "Шелла (пузырёк)", RunShellBubble},
-    {"floyd", "Флойда", RunFloyd},
-    {"hoare", "Быстрая Хоара", RunHoare},
-    {"hoare_random", "Быстрая Хоара (случайный выбор)", RunHoareRandom},
-    {"", "-- External  ----------------------------------------------------------", nullptr},
-    {"merge", "Слияние (-код)", RunMerge},
-    {"natural_merge", "Естественное слияние", RunNaturalMerge},
-    {"linear_selection", "Линейный выбор", RunLinearSelection},
-    {"reverse_merge", "Реверсивное слияние (-код)", RunReverseMerge},
-}};
 
 int EntryIndex(std::string_view id) {
     if (id.empty()) return -1;

@@ -5,11 +5,11 @@
 #include <array>
 #include <string_view>
 
-#include "board/context.h"
+#include "algorithms/routines.h"
 
 namespace varno {
 
-using Routine = void (*)(Context&);
+using Routine = void (*)(Run&);
 
 struct Entry {
     std::string_view id;  // stable name for tests, benchmarks and tools; empty for separators
@@ -17,8 +17,27 @@ struct Entry {
     Routine routine;  // nullptr: the entry runs nothing
 };
 
-inline constexpr int kEntryCount = 17;
-extern const std::array<Entry, kEntryCount> kEntries;
+inline constexpr auto kEntries = std::to_array<Entry>({
+    {"", "-- Internal ---------------------------------------------", nullptr},
+    {"bubble", "Пузырёк", RunBubble},
+    {"bubble_unbounded", "Пузырёк (без ограничения)", RunBubbleUnbounded},
+    {"insertion", "Линейная вставка", RunInsertion},
+    {"selection", "Линейный выбор с обменом", RunSelection},
+    {"shaker", "Шейкер", RunShaker},
+    {"shell", "Шелла", RunShell},
+    {"shell_temp", "Шелла (с врем. переменной)", RunShellTemp},
+    {"shell_bubble", "Шелла (пузырёк)", RunShellBubble},
+    {"floyd", "Флойда", RunFloyd},
+    {"hoare", "Быстрая Хоара", RunHoare},
+    {"hoare_random", "Быстрая Хоара (случайный выбор)", RunHoareRandom},
+    {"", "-- External  ----------------------------------------------------------", nullptr},
+    {"merge", "Слияние (-код)", RunMerge},
+    {"natural_merge", "Естественное слияние", RunNaturalMerge},
+    {"linear_selection", "Линейный выбор", RunLinearSelection},
+    {"reverse_merge", "Реверсивное слияние (-код)", RunReverseMerge},
+});
+
+inline constexpr int kEntryCount = static_cast<int>(kEntries.size());
 
 // The list index of the entry with this id, -1 when there is none.
 int EntryIndex(std::string_view id);

@@ -12,69 +12,69 @@ namespace varno {
 namespace {
 // "(J<R) and (M[26-J]>M[25-J])": child J has a sibling J + 1 within the heap
 // and the sibling holds the smaller value. Nothing is read past the heap.
-bool SiblingIsSmaller(Context& ctx, int J, int R) {
+bool SiblingIsSmaller(Run& run, int J, int R) {
     if (J >= R) return false;
-    const int a = ReadCell(ctx, 0, 26 - J);
-    const int b = ReadCell(ctx, 0, 25 - J);
+    const int a = run.board.read(0, 26 - J);
+    const int b = run.board.read(0, 25 - J);
     return a > b;
 }
 
 // Floyd(L,R) as the main part calls it: once the sift returns, the watch
 // shows the caller's own L and R again.
-void CallFloyd(Context& ctx, int L, int R) {
-    FloydSift(ctx, L, R);
-    ShowVar(ctx, "L", L);
-    ShowVar(ctx, "R", R);
+void CallFloyd(Run& run, int L, int R) {
+    FloydSift(run, L, R);
+    run.trace.show("L", L);
+    run.trace.show("R", R);
 }
 }  // namespace
 
-void FloydSift(Context& ctx, int L, int R) {
-    LightRange(ctx, 0, 26 - R, 26 - L, 100, 1000);
-    ShowVar(ctx, "L", L);
-    ShowVar(ctx, "R", R);
-    AtLine(ctx, 4);
-    DimAll(ctx);
-    AtLine(ctx, 5);
+void FloydSift(Run& run, int L, int R) {
+    LightRange(run, 0, 26 - R, 26 - L, 100, 1000);
+    run.trace.show("L", L);
+    run.trace.show("R", R);
+    run.trace.atLine(4);
+    run.board.dimAll();
+    run.trace.atLine(5);
     int I = L;
-    ShowVar(ctx, "I", I);
-    AtLine(ctx, 6);
+    run.trace.show("I", I);
+    run.trace.atLine(6);
     int J = 2 * I;
-    ShowVar(ctx, "J", J);
-    HighlightAtLine(ctx, 7, {{0, 26 - I}}, 30, 200, Unlight::These);
-    const int X = ReadCell(ctx, 0, 26 - I);
-    ShowVar(ctx, "X", X);
+    run.trace.show("J", J);
+    HighlightAtLine(run, 7, {{0, 26 - I}}, 30, 200, Unlight::These);
+    const int X = run.board.read(0, 26 - I);
+    run.trace.show("X", X);
     // The pair is lit whatever J and R are: past the heap it falls on the
     // finished part, or on slot -1, which the board ignores.
-    HighlightAtLine(ctx, 8, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
-    if (SiblingIsSmaller(ctx, J, R)) {
-        AtLine(ctx, 9);
+    HighlightAtLine(run, 8, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
+    if (SiblingIsSmaller(run, J, R)) {
+        run.trace.atLine(9);
         J = J + 1;
-        ShowVar(ctx, "J", J);
+        run.trace.show("J", J);
     }
-    while (J <= R && X > ReadCell(ctx, 0, 26 - J)) {
-        HighlightAtLine(ctx, 10, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
-        AtLine(ctx, 11);
-        ExchangeCells(ctx, 0, 26 - I, 0, 26 - J);
-        AtLine(ctx, 12);
+    while (J <= R && X > run.board.read(0, 26 - J)) {
+        HighlightAtLine(run, 10, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
+        run.trace.atLine(11);
+        run.board.exchange(0, 26 - I, 0, 26 - J);
+        run.trace.atLine(12);
         I = J;
-        ShowVar(ctx, "I", I);
-        AtLine(ctx, 13);
+        run.trace.show("I", I);
+        run.trace.atLine(13);
         J = 2 * I;
-        ShowVar(ctx, "J", J);
-        AtLine(ctx, 14);
-        if (SiblingIsSmaller(ctx, J, R)) {
-            AtLine(ctx, 15);
+        run.trace.show("J", J);
+        run.trace.atLine(14);
+        if (SiblingIsSmaller(run, J, R)) {
+            run.trace.atLine(15);
             J = J + 1;
-            ShowVar(ctx, "J", J);
+            run.trace.show("J", J);
         }
-        AtLine(ctx, 16);
+        run.trace.atLine(16);
     }
-    AtLine(ctx, 17);
+    run.trace.atLine(17);
 }
 
-void RunFloyd(Context& ctx) {
-    ResetRun(ctx);
-    ShowTrace(ctx, {{"L", "0"}, {"R", "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}},
+void RunFloyd(Run& run) {
+    ResetRun(run);
+    ShowTrace(run, {{"L", "0"}, {"R", "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}},
               {"procedure FlSort;",
                "procedure Floyd(L,R:Integer);",
                "Var",
@@ -109,34 +109,34 @@ void RunFloyd(Context& ctx) {
                "  end;",
                "end;"},
               {0, 1, 2, 3, 18, 19});
-    AtLine(ctx, 20);
-    AtLine(ctx, 21);
+    run.trace.atLine(20);
+    run.trace.atLine(21);
     int R = 26;
-    ShowVar(ctx, "R", "26");
-    AtLine(ctx, 22);
+    run.trace.show("R", "26");
+    run.trace.atLine(22);
     int L = 14;
-    ShowVar(ctx, "L", "14");
+    run.trace.show("L", "14");
     while (L > 1) {
-        AtLine(ctx, 23);
-        AtLine(ctx, 24);
+        run.trace.atLine(23);
+        run.trace.atLine(24);
         L = L - 1;
-        ShowVar(ctx, "L", L);
-        AtLine(ctx, 25);
-        CallFloyd(ctx, L, R);
-        AtLine(ctx, 26);
+        run.trace.show("L", L);
+        run.trace.atLine(25);
+        CallFloyd(run, L, R);
+        run.trace.atLine(26);
     }
     while (R > 1) {
-        AtLine(ctx, 27);
-        HighlightAtLine(ctx, 28, {{0, 25}, {0, 26 - R}}, 100, 300, Unlight::All);
-        ExchangeCells(ctx, 0, 25, 0, 26 - R);
-        AtLine(ctx, 29);
+        run.trace.atLine(27);
+        HighlightAtLine(run, 28, {{0, 25}, {0, 26 - R}}, 100, 300, Unlight::All);
+        run.board.exchange(0, 25, 0, 26 - R);
+        run.trace.atLine(29);
         R = R - 1;
-        ShowVar(ctx, "R", R);
-        AtLine(ctx, 30);
-        CallFloyd(ctx, L, R);
-        AtLine(ctx, 31);
+        run.trace.show("R", R);
+        run.trace.atLine(30);
+        CallFloyd(run, L, R);
+        run.trace.atLine(31);
     }
-    AtLine(ctx, 32);
+    run.trace.atLine(32);
 }
 
 }  // namespace varno

@@ -2,12 +2,12 @@
 // Floyd's heap sort: the sift step, shared by the build and the selection phase.
 #pragma once
 
-#include "board/context.h"
+#include "algorithms/run.h"
 
 namespace varno {
 
 // Sifts the value at heap position L down through positions L..R. Heap
 // position h lives in slot (0, 26 - h), so the root is the rightmost slot.
-void FloydSift(Context& ctx, int L, int R);
+void FloydSift(Run& run, int L, int R);
 
 }  // namespace varno

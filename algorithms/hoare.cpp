@@ -6,12 +6,12 @@
 namespace varno {
 
 namespace {
-int MiddlePosition(Context&, int L, int R) { return (L + R) / 2; }
+int MiddlePosition(Run&, int L, int R) { return (L + R) / 2; }
 const Pivot kMiddle{"  X:=M[(L+R) div 2];", MiddlePosition};
 }  // namespace
 
-void HoarePartition(Context& ctx, int L, int R, int& depth) { HoareSort(ctx, L, R, depth, kMiddle); }
+void HoarePartition(Run& run, int L, int R, int& depth) { HoareSort(run, L, R, depth, kMiddle); }
 
-void RunHoare(Context& ctx) { RunHoareQuicksort(ctx, kMiddle); }
+void RunHoare(Run& run) { RunHoareQuicksort(run, kMiddle); }
 
 }  // namespace varno

@@ -9,12 +9,12 @@ namespace varno {
 namespace {
 // Drawn in silent runs too, so a finished run leaves the generator where an
 // animated one would.
-int RandomPosition(Context& ctx, int L, int R) { return Random(ctx, R - L + 1) + L; }
+int RandomPosition(Run& run, int L, int R) { return run.random.next(R - L + 1) + L; }
 const Pivot kRandom{"  X:=M[Random(R-L+1)+L];", RandomPosition};
 }  // namespace
 
-void HoarePartitionRandom(Context& ctx, int L, int R, int& depth) { HoareSort(ctx, L, R, depth, kRandom); }
+void HoarePartitionRandom(Run& run, int L, int R, int& depth) { HoareSort(run, L, R, depth, kRandom); }
 
-void RunHoareRandom(Context& ctx) { RunHoareQuicksort(ctx, kRandom); }
+void RunHoareRandom(Run& run) { RunHoareQuicksort(run, kRandom); }
 
 }  // namespace varno

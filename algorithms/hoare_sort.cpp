@@ -12,72 +12,72 @@ namespace {
 const char* const kDepth = "Глубина рекурсии";
 }  // namespace
 
-void HoareSort(Context& ctx, int L, int R, int& depth, const Pivot& pivot) {
+void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot) {
     depth = depth + 1;
-    ShowVar(ctx, kDepth, depth);
-    LightRange(ctx, 0, L, R, 100, 1000);
-    AtLine(ctx, 4);
-    ShowVar(ctx, "L", L);
-    ShowVar(ctx, "R", R);
-    DimAll(ctx);
-    AtLine(ctx, 5);
+    run.trace.show(kDepth, depth);
+    LightRange(run, 0, L, R, 100, 1000);
+    run.trace.atLine(4);
+    run.trace.show("L", L);
+    run.trace.show("R", R);
+    run.board.dimAll();
+    run.trace.atLine(5);
     int I = L;
-    ShowVar(ctx, "I", I);
-    AtLine(ctx, 6);
+    run.trace.show("I", I);
+    run.trace.atLine(6);
     int J = R;
-    ShowVar(ctx, "J", J);
-    AtLine(ctx, 7);
-    const int P = pivot.position(ctx, L, R);
-    const int X = ReadCell(ctx, 0, P);
-    ShowVar(ctx, "X", X);
-    Light(ctx, {{0, P}}, 1000, 10);
+    run.trace.show("J", J);
+    run.trace.atLine(7);
+    const int P = pivot.position(run, L, R);
+    const int X = run.board.read(0, P);
+    run.trace.show("X", X);
+    Light(run, {{0, P}}, 1000, 10);
     do {
-        AtLine(ctx, 8);
-        while (ReadCell(ctx, 0, I) < X) {
-            HighlightAtLine(ctx, 9, {{0, I}}, 10, 100, Unlight::These);
-            AtLine(ctx, 10);
+        run.trace.atLine(8);
+        while (run.board.read(0, I) < X) {
+            HighlightAtLine(run, 9, {{0, I}}, 10, 100, Unlight::These);
+            run.trace.atLine(10);
             I = I + 1;
-            ShowVar(ctx, "I", I);
+            run.trace.show("I", I);
         }
-        while (ReadCell(ctx, 0, J) > X) {
-            HighlightAtLine(ctx, 11, {{0, J}}, 10, 100, Unlight::These);
-            AtLine(ctx, 12);
+        while (run.board.read(0, J) > X) {
+            HighlightAtLine(run, 11, {{0, J}}, 10, 100, Unlight::These);
+            run.trace.atLine(12);
             J = J - 1;
-            ShowVar(ctx, "J", J);
+            run.trace.show("J", J);
         }
-        AtLine(ctx, 13);
+        run.trace.atLine(13);
         if (I <= J) {
-            AtLine(ctx, 14);
-            ExchangeCells(ctx, 0, I, 0, J);
-            AtLine(ctx, 15);
+            run.trace.atLine(14);
+            run.board.exchange(0, I, 0, J);
+            run.trace.atLine(15);
             I = I + 1;
-            ShowVar(ctx, "I", I);
-            AtLine(ctx, 16);
+            run.trace.show("I", I);
+            run.trace.atLine(16);
             J = J - 1;
-            ShowVar(ctx, "J", J);
-            AtLine(ctx, 17);
+            run.trace.show("J", J);
+            run.trace.atLine(17);
         }
-        AtLine(ctx, 18);
+        run.trace.atLine(18);
     } while (I <= J);
-    DimAll(ctx);
-    AtLine(ctx, 19);
+    run.board.dimAll();
+    run.trace.atLine(19);
     if (J > L) {
-        AtLine(ctx, 20);
-        HoareSort(ctx, L, J, depth, pivot);
+        run.trace.atLine(20);
+        HoareSort(run, L, J, depth, pivot);
     }
-    AtLine(ctx, 21);
+    run.trace.atLine(21);
     if (I < R) {
-        AtLine(ctx, 22);
-        HoareSort(ctx, I, R, depth, pivot);
+        run.trace.atLine(22);
+        HoareSort(run, I, R, depth, pivot);
     }
-    AtLine(ctx, 23);
+    run.trace.atLine(23);
     depth = depth - 1;
-    ShowVar(ctx, kDepth, depth);
+    run.trace.show(kDepth, depth);
 }
 
-void RunHoareQuicksort(Context& ctx, const Pivot& pivot) {
-    if (ctx.Animate) {
-        ShowTrace(ctx, {{kDepth, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
+void RunHoareQuicksort(Run& run, const Pivot& pivot) {
+    if (run.animated()) {
+        ShowTrace(run, {{kDepth, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
                   {"procedure QSort;",
                    "Procedure Sort(L,R:Integer);",
                    "Var",
@@ -108,11 +108,11 @@ void RunHoareQuicksort(Context& ctx, const Pivot& pivot) {
                   4);
     }
     int depth = 0;
-    ResetRun(ctx);
-    AtLine(ctx, 24);
-    AtLine(ctx, 25);
-    HoareSort(ctx, 0, 25, depth, pivot);
-    AtLine(ctx, 26);
+    ResetRun(run);
+    run.trace.atLine(24);
+    run.trace.atLine(25);
+    HoareSort(run, 0, 25, depth, pivot);
+    run.trace.atLine(26);
 }
 
 }  // namespace varno

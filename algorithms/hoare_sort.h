@@ -4,7 +4,7 @@
 // listing words that line.
 #pragma once
 
-#include "board/context.h"
+#include "algorithms/run.h"
 
 namespace varno {
 
@@ -12,18 +12,18 @@ namespace varno {
 // within L..R.
 struct Pivot {
     const char* line;
-    int (*position)(Context& ctx, int L, int R);
+    int (*position)(Run& run, int L, int R);
 };
 
 // One activation of Sort(L, R), recursing by the same pivot rule. `depth` is
 // the run's recursion depth counter.
-void HoareSort(Context& ctx, int L, int R, int& depth, const Pivot& pivot);
+void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot);
 
 // The whole run: listing, watch, then Sort(0, 25).
-void RunHoareQuicksort(Context& ctx, const Pivot& pivot);
+void RunHoareQuicksort(Run& run, const Pivot& pivot);
 
 // The recursive Sort of each entry.
-void HoarePartition(Context& ctx, int L, int R, int& depth);
-void HoarePartitionRandom(Context& ctx, int L, int R, int& depth);
+void HoarePartition(Run& run, int L, int R, int& depth);
+void HoarePartitionRandom(Run& run, int L, int R, int& depth);
 
 }  // namespace varno

@@ -9,9 +9,9 @@
 
 namespace varno {
 
-void RunLinearSelection(Context& ctx) {
-    if (ctx.Animate) {
-        ShowTrace(ctx, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
+void RunLinearSelection(Run& run) {
+    if (run.animated()) {
+        ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
                   {"procedure LSSort;",
                    "var i,j,k:integer;",
                    "begin { сортировка только уникальных элементов }",
@@ -26,62 +26,60 @@ void RunLinearSelection(Context& ctx) {
                    "end;"},
                   2);
     }
-    // Announced before the counters restart, so a Paused left over from
+    // Announced before the counters restart, so a pause left over from
     // earlier stops here.
-    AtLine(ctx, 2);
-    ResetRun(ctx);
-    AtLine(ctx, 3);
+    run.trace.atLine(2);
+    ResetRun(run);
+    run.trace.atLine(3);
 
     // The copy is shown as one step. Its exchanges still let messages through;
-    // a Finish handled among them must stay in force, so Animate comes back
-    // only if nobody finished the run meanwhile.
-    const bool animate = ctx.Animate;
-    const long finishes = ctx.Finishes;
-    ctx.Animate = false;
-    for (int j = 0; j <= 25; ++j) ExchangeCells(ctx, 0, j, 1, j);
-    if (ctx.Finishes == finishes) ctx.Animate = animate;
-    ResetRun(ctx);
+    // a Finish handled among them stays in force after it.
+    {
+        const SilentScope copy(run.mode);
+        for (int j = 0; j <= 25; ++j) run.board.exchange(0, j, 1, j);
+    }
+    ResetRun(run);
 
     for (int j = 0; j <= 25; ++j) {
-        AtLine(ctx, 4);
-        ShowVar(ctx, "j", j);
+        run.trace.atLine(4);
+        run.trace.show("j", j);
         int k = 0;
-        ShowVar(ctx, "k", k);
-        AtLine(ctx, 5);
-        if (ctx.Animate) GlowCell(ctx, 1, 0, 1000);
+        run.trace.show("k", k);
+        run.trace.atLine(5);
+        if (run.animated()) run.board.glow(1, 0, 1000);
         for (int i = 0; i <= 25; ++i) {
-            AtLine(ctx, 6);
-            ShowVar(ctx, "i", i);
-            if (Light(ctx, {{1, i}}, 10, 200)) DimCell(ctx, 1, i);
-            AtLine(ctx, 7);
+            run.trace.atLine(6);
+            run.trace.show("i", i);
+            if (Light(run, {{1, i}}, 10, 200)) run.board.dim(1, i);
+            run.trace.atLine(7);
             // An empty slot (0) is a value already taken back: it never wins
             // against a value, and an empty candidate loses to any probe.
             bool taken = false;
-            const int a = ReadCell(ctx, 1, k);
-            const int b = ReadCell(ctx, 1, i);
+            const int a = run.board.read(1, k);
+            const int b = run.board.read(1, i);
             if (a > b) {
-                const int c = ReadCell(ctx, 1, i);
+                const int c = run.board.read(1, i);
                 if (c != 0) taken = true;
             }
             if (!taken) {
-                const int d = ReadCell(ctx, 1, k);
+                const int d = run.board.read(1, k);
                 if (d == 0) taken = true;
             }
             if (taken) {
-                AtLine(ctx, 8);
-                if (ctx.Animate) DimCell(ctx, 1, k);
+                run.trace.atLine(8);
+                if (run.animated()) run.board.dim(1, k);
                 k = i;
-                if (ctx.Animate) GlowCell(ctx, 1, k, 1000);
-                ShowVar(ctx, "k", k);
+                if (run.animated()) run.board.glow(1, k, 1000);
+                run.trace.show("k", k);
             }
         }
-        Light(ctx, {{0, j}}, 100, 100);
-        AtLine(ctx, 9);
-        DimAll(ctx);
-        ExchangeCells(ctx, 0, j, 1, k);
-        AtLine(ctx, 10);
+        Light(run, {{0, j}}, 100, 100);
+        run.trace.atLine(9);
+        run.board.dimAll();
+        run.board.exchange(0, j, 1, k);
+        run.trace.atLine(10);
     }
-    AtLine(ctx, 11);
+    run.trace.atLine(11);
 }
 
 }  // namespace varno

@@ -8,8 +8,8 @@
 
 namespace varno {
 
-void RunMerge(Context& ctx) {
-    ResetRun(ctx);
+void RunMerge(Run& run) {
+    ResetRun(run);
     int a = 1;
     for (;;) {
         // Indexed by row; index 0 unused.
@@ -18,7 +18,7 @@ void RunMerge(Context& ctx) {
         int target = 1;
         int inRun = 0;
         for (int j = 0; j <= 25; ++j) {
-            ExchangeCells(ctx, 0, j, target, fill[target]);
+            run.board.exchange(0, j, target, fill[target]);
             ++fill[target];
             inRun = (inRun + 1) % a;
             if (inRun == 0) target = 3 - target;
@@ -33,14 +33,14 @@ void RunMerge(Context& ctx) {
             } else if (read[2] == fill[2] || read[2] == runEnd) {
                 from = 1;
             } else {
-                const int x = ReadCell(ctx, 1, read[1]);
-                const int y = ReadCell(ctx, 2, read[2]);
+                const int x = run.board.read(1, read[1]);
+                const int y = run.board.read(2, read[2]);
                 from = x < y ? 1 : 2;
             }
-            ExchangeCells(ctx, 0, j, from, read[from]);
+            run.board.exchange(0, j, from, read[from]);
             ++read[from];
             if (read[1] == runEnd && read[2] == runEnd) runEnd += a;
-            if (FallsAt(ctx, j)) inOrder = false;
+            if (FallsAt(run, j)) inOrder = false;
         }
         a = 2 * a;
         if (inOrder) return;

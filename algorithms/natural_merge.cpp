@@ -8,8 +8,8 @@
 
 namespace varno {
 
-void RunNaturalMerge(Context& ctx) {
-    ShowTrace(ctx, {{"f", "false"}, {"i", "0"}},
+void RunNaturalMerge(Run& run) {
+    ShowTrace(run, {{"f", "false"}, {"i", "0"}},
               {"procedure NatSort;",
                "var f:boolean;",
                "    Q:array[false..true]of queue;",
@@ -44,98 +44,98 @@ void RunNaturalMerge(Context& ctx) {
                "  until f;",
                "end;"},
               4);
-    ResetRun(ctx);
-    AtLine(ctx, 4);
-    AtLine(ctx, 5);
-    AtLine(ctx, 6);
+    ResetRun(run);
+    run.trace.atLine(4);
+    run.trace.atLine(5);
+    run.trace.atLine(6);
 
     // Each queue is its row with a fill count and a read position (index 0 unused).
     int fill[3];
     int read[3];
     auto queueRow = [](bool f) { return f ? 1 : 2; };
     auto push = [&](int i, int r) {
-        ExchangeCells(ctx, 0, i, r, fill[r]);
+        run.board.exchange(0, i, r, fill[r]);
         ++fill[r];
     };
     auto pop = [&](int i, int r) {
-        ExchangeCells(ctx, 0, i, r, read[r]);
+        run.board.exchange(0, i, r, read[r]);
         ++read[r];
     };
     auto empty = [&](int r) { return read[r] == fill[r]; };
 
     bool f;
     do {
-        AtLine(ctx, 7);
-        AtLine(ctx, 8);
+        run.trace.atLine(7);
+        run.trace.atLine(8);
         f = true;
-        ShowVar(ctx, "f", f);
+        run.trace.show("f", f);
         fill[1] = fill[2] = read[1] = read[2] = 0;
 
         for (int i = 0; i <= 24; ++i) {
-            AtLine(ctx, 9);
-            ShowVar(ctx, "i", i);
-            AtLine(ctx, 10);
-            const int a = ReadCell(ctx, 0, i);
-            const int b = ReadCell(ctx, 0, i + 1);
+            run.trace.atLine(9);
+            run.trace.show("i", i);
+            run.trace.atLine(10);
+            const int a = run.board.read(0, i);
+            const int b = run.board.read(0, i + 1);
             if (a < b) {
-                AtLine(ctx, 11);
+                run.trace.atLine(11);
                 push(i, queueRow(f));
-                AtLine(ctx, 12);
+                run.trace.atLine(12);
             } else {
-                AtLine(ctx, 13);
+                run.trace.atLine(13);
                 push(i, queueRow(f));
-                AtLine(ctx, 14);
+                run.trace.atLine(14);
                 f = !f;
-                ShowVar(ctx, "f", f);
-                AtLine(ctx, 15);
+                run.trace.show("f", f);
+                run.trace.atLine(15);
             }
-            AtLine(ctx, 16);
+            run.trace.atLine(16);
         }
-        AtLine(ctx, 17);
+        run.trace.atLine(17);
         push(25, queueRow(f));
-        AtLine(ctx, 18);
+        run.trace.atLine(18);
         f = true;
-        ShowVar(ctx, "f", f);
+        run.trace.show("f", f);
 
         for (int i = 0; i <= 25; ++i) {
-            AtLine(ctx, 19);
-            ShowVar(ctx, "i", i);
-            AtLine(ctx, 20);
+            run.trace.atLine(19);
+            run.trace.show("i", i);
+            run.trace.atLine(20);
             if (empty(1)) {
-                AtLine(ctx, 21);
+                run.trace.atLine(21);
                 pop(i, 2);
-                AtLine(ctx, 22);
+                run.trace.atLine(22);
             } else {
-                AtLine(ctx, 22);
+                run.trace.atLine(22);
                 if (empty(2)) {
-                    AtLine(ctx, 23);
+                    run.trace.atLine(23);
                     pop(i, 1);
-                    AtLine(ctx, 24);
+                    run.trace.atLine(24);
                 } else {
-                    AtLine(ctx, 24);
-                    const int x = ReadCell(ctx, 1, read[1]);
-                    const int y = ReadCell(ctx, 2, read[2]);
+                    run.trace.atLine(24);
+                    const int x = run.board.read(1, read[1]);
+                    const int y = run.board.read(2, read[2]);
                     if (x < y) {
-                        AtLine(ctx, 25);
+                        run.trace.atLine(25);
                         pop(i, 1);
                     } else {
-                        AtLine(ctx, 26);
-                        AtLine(ctx, 27);
+                        run.trace.atLine(26);
+                        run.trace.atLine(27);
                         pop(i, 2);
                     }
                 }
             }
-            AtLine(ctx, 28);
-            if (FallsAt(ctx, i)) {
-                AtLine(ctx, 29);
+            run.trace.atLine(28);
+            if (FallsAt(run, i)) {
+                run.trace.atLine(29);
                 f = false;
-                ShowVar(ctx, "f", f);
+                run.trace.show("f", f);
             }
-            AtLine(ctx, 30);
+            run.trace.atLine(30);
         }
-        AtLine(ctx, 31);
+        run.trace.atLine(31);
     } while (!f);
-    AtLine(ctx, 32);
+    run.trace.atLine(32);
 }
 
 }  // namespace varno

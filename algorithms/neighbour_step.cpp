@@ -7,27 +7,27 @@
 
 namespace varno {
 
-void NeighbourStep(Context& ctx, int i, bool& e, const NeighbourLines& lines) {
-    AtLine(ctx, lines.forLine);
-    ShowVar(ctx, "i", i);
+void NeighbourStep(Run& run, int i, bool& e, const NeighbourLines& lines) {
+    run.trace.atLine(lines.forLine);
+    run.trace.show("i", i);
     // Remembered rather than retested: a Finish that arrives while the pair
     // lights up must still find it dimmed.
-    const bool lit = Light(ctx, {{0, i + 1}, {0, i}}, 30, 150);
-    AtLine(ctx, lines.ifLine);
-    const int a = ReadCell(ctx, 0, i);
-    const int b = ReadCell(ctx, 0, i + 1);
+    const bool lit = Light(run, {{0, i + 1}, {0, i}}, 30, 150);
+    run.trace.atLine(lines.ifLine);
+    const int a = run.board.read(0, i);
+    const int b = run.board.read(0, i + 1);
     if (a > b) {
-        AtLine(ctx, lines.swapLine);
-        ExchangeCells(ctx, 0, i, 0, i + 1);
-        if (lit) DimAll(ctx);
-        AtLine(ctx, lines.clearLine);
+        run.trace.atLine(lines.swapLine);
+        run.board.exchange(0, i, 0, i + 1);
+        if (lit) run.board.dimAll();
+        run.trace.atLine(lines.clearLine);
         e = false;
-        ShowVar(ctx, "e", "false");
-        AtLine(ctx, lines.ifEnd);
+        run.trace.show("e", "false");
+        run.trace.atLine(lines.ifEnd);
     } else if (lit) {
-        DimAll(ctx);
+        run.board.dimAll();
     }
-    AtLine(ctx, lines.forEnd);
+    run.trace.atLine(lines.forEnd);
 }
 
 }  // namespace varno

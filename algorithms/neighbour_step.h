@@ -3,7 +3,7 @@
 // shaker's upward half share; they differ only in the lines they announce.
 #pragma once
 
-#include "board/context.h"
+#include "algorithms/run.h"
 
 namespace varno {
 
@@ -20,6 +20,6 @@ struct NeighbourLines {
 // Compares M[i] with M[i+1] and exchanges them when out of order; an
 // exchange clears e. The pair is lit while it is looked at and dimmed as
 // soon as it has been compared or exchanged.
-void NeighbourStep(Context& ctx, int i, bool& e, const NeighbourLines& lines);
+void NeighbourStep(Run& run, int i, bool& e, const NeighbourLines& lines);
 
 }  // namespace varno

@@ -8,24 +8,24 @@
 
 namespace varno {
 
-void RunReverseMerge(Context& ctx) {
-    ResetRun(ctx);
+void RunReverseMerge(Run& run) {
+    ResetRun(run);
     bool inOrder;
     do {
         int top = 0;  // fill count of the stack until the merge, then its top
         int fill = 1;
         int read = 0;
-        int previous = ReadCell(ctx, 0, 0);
-        ExchangeCells(ctx, 0, 0, 1, 0);
+        int previous = run.board.read(0, 0);
+        run.board.exchange(0, 0, 1, 0);
         for (int i = 1; i <= 25; ++i) {
-            const int v = ReadCell(ctx, 0, i);
+            const int v = run.board.read(0, i);
             if (previous < v) {
-                previous = ReadCell(ctx, 0, i);
-                ExchangeCells(ctx, 0, i, 1, fill);
+                previous = run.board.read(0, i);
+                run.board.exchange(0, i, 1, fill);
                 ++fill;
             } else {
-                previous = ReadCell(ctx, 0, i);
-                ExchangeCells(ctx, 0, i, 2, top);
+                previous = run.board.read(0, i);
+                run.board.exchange(0, i, 2, top);
                 ++top;
             }
         }
@@ -34,23 +34,23 @@ void RunReverseMerge(Context& ctx) {
         inOrder = true;
         for (int j = 0; j <= 25; ++j) {
             if (read == fill) {
-                ExchangeCells(ctx, 0, j, 2, top);
+                run.board.exchange(0, j, 2, top);
                 --top;
             } else if (top < 0) {
-                ExchangeCells(ctx, 0, j, 1, read);
+                run.board.exchange(0, j, 1, read);
                 ++read;
             } else {
-                const int x = ReadCell(ctx, 1, read);
-                const int y = ReadCell(ctx, 2, top);
+                const int x = run.board.read(1, read);
+                const int y = run.board.read(2, top);
                 if (x < y) {
-                    ExchangeCells(ctx, 0, j, 1, read);
+                    run.board.exchange(0, j, 1, read);
                     ++read;
                 } else {
-                    ExchangeCells(ctx, 0, j, 2, top);
+                    run.board.exchange(0, j, 2, top);
                     --top;
                 }
             }
-            if (FallsAt(ctx, j)) inOrder = false;
+            if (FallsAt(run, j)) inOrder = false;
         }
     } while (!inOrder);
 }

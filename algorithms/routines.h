@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sort routines, one unit each. Every routine takes only the program
-// context and runs to its end inside the call.
+// The sort routines, one unit each. Every routine takes only what a run
+// works with and runs to its end inside the call.
 #pragma once
 
-#include "board/context.h"
+#include "algorithms/run.h"
 
 namespace varno {
 
-void RunBubble(Context& ctx);
-void RunBubbleUnbounded(Context& ctx);
-void RunInsertion(Context& ctx);
-void RunSelection(Context& ctx);
-void RunShaker(Context& ctx);
-void RunShell(Context& ctx);
-void RunShellTemp(Context& ctx);
-void RunShellBubble(Context& ctx);
-void RunFloyd(Context& ctx);
-void RunHoare(Context& ctx);
-void RunHoareRandom(Context& ctx);
-void RunMerge(Context& ctx);
-void RunNaturalMerge(Context& ctx);
-void RunLinearSelection(Context& ctx);
-void RunReverseMerge(Context& ctx);
+void RunBubble(Run& run);
+void RunBubbleUnbounded(Run& run);
+void RunInsertion(Run& run);
+void RunSelection(Run& run);
+void RunShaker(Run& run);
+void RunShell(Run& run);
+void RunShellTemp(Run& run);
+void RunShellBubble(Run& run);
+void RunFloyd(Run& run);
+void RunHoare(Run& run);
+void RunHoareRandom(Run& run);
+void RunMerge(Run& run);
+void RunNaturalMerge(Run& run);
+void RunLinearSelection(Run& run);
+void RunReverseMerge(Run& run);
 
 }  // namespace varno

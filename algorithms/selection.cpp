@@ -7,50 +7,50 @@
 
 namespace varno {
 
-void RunSelection(Context& ctx) {
-    if (ctx.Animate) {
-        ShowTrace(ctx, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
+void RunSelection(Run& run) {
+    if (run.animated()) {
+        ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
                   {"procedure SSort;", "var i : integer;", "    j : integer;", "    k : integer;", "begin",
                    "  for j:=0 to 24 do begin", "    k:=j;", "    for i:=j+1 to 25 do begin",
                    "      if M[k]>M[i] then", "        k:=i;", "    end;", "    Swap(M[j],M[k]);", "  end;",
                    "end;"},
                   4);
     }
-    ResetRun(ctx);
-    AtLine(ctx, 4);
+    ResetRun(run);
+    run.trace.atLine(4);
     for (int j = 0; j <= 24; ++j) {
-        AtLine(ctx, 5);
-        ShowVar(ctx, "j", j);
-        AtLine(ctx, 6);
+        run.trace.atLine(5);
+        run.trace.show("j", j);
+        run.trace.atLine(6);
         int k = j;
-        ShowVar(ctx, "k", k);
-        if (ctx.Animate) GlowCell(ctx, 0, k, 1000);
+        run.trace.show("k", k);
+        if (run.animated()) run.board.glow(0, k, 1000);
         for (int i = j + 1; i <= 25; ++i) {
-            AtLine(ctx, 7);
-            ShowVar(ctx, "i", i);
-            const bool probeLit = Light(ctx, {{0, i}}, 10, 200);
-            AtLine(ctx, 8);
-            const int a = ReadCell(ctx, 0, k);
-            const int b = ReadCell(ctx, 0, i);
+            run.trace.atLine(7);
+            run.trace.show("i", i);
+            const bool probeLit = Light(run, {{0, i}}, 10, 200);
+            run.trace.atLine(8);
+            const int a = run.board.read(0, k);
+            const int b = run.board.read(0, i);
             if (a > b) {
-                DimCell(ctx, 0, k);
-                AtLine(ctx, 9);
-                if (probeLit) DimCell(ctx, 0, i);
+                run.board.dim(0, k);
+                run.trace.atLine(9);
+                if (probeLit) run.board.dim(0, i);
                 k = i;
-                ShowVar(ctx, "k", k);
-                if (ctx.Animate) GlowCell(ctx, 0, k, 1000);
+                run.trace.show("k", k);
+                if (run.animated()) run.board.glow(0, k, 1000);
             } else if (probeLit) {
-                DimCell(ctx, 0, i);
+                run.board.dim(0, i);
             }
-            AtLine(ctx, 10);
+            run.trace.atLine(10);
         }
-        Light(ctx, {{0, j}}, 1000, 100);
-        AtLine(ctx, 11);
-        DimAll(ctx);
-        ExchangeCells(ctx, 0, j, 0, k);
-        AtLine(ctx, 12);
+        Light(run, {{0, j}}, 1000, 100);
+        run.trace.atLine(11);
+        run.board.dimAll();
+        run.board.exchange(0, j, 0, k);
+        run.trace.atLine(12);
     }
-    AtLine(ctx, 13);
+    run.trace.atLine(13);
 }
 
 }  // namespace varno

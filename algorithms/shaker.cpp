@@ -14,35 +14,35 @@ namespace {
 
 // The way down lights the pair differently from the way up and keeps it lit
 // until the e:=false and end lines have been shown.
-void DownwardStep(Context& ctx, int i, bool& e) {
-    AtLine(ctx, 15);
-    ShowVar(ctx, "i", i);
+void DownwardStep(Run& run, int i, bool& e) {
+    run.trace.atLine(15);
+    run.trace.show("i", i);
     bool lit = false;
-    if (ctx.Animate) {
-        GlowCell(ctx, 0, i, 10);
-        GlowCell(ctx, 0, i + 1, 20);
-        ctx.tk.sleep(150);
+    if (run.animated()) {
+        run.board.glow(0, i, 10);
+        run.board.glow(0, i + 1, 20);
+        run.sleep(150);
         lit = true;
     }
-    AtLine(ctx, 16);
-    const int a = ReadCell(ctx, 0, i);
-    const int b = ReadCell(ctx, 0, i + 1);
+    run.trace.atLine(16);
+    const int a = run.board.read(0, i);
+    const int b = run.board.read(0, i + 1);
     if (a > b) {
-        AtLine(ctx, 17);
-        ExchangeCells(ctx, 0, i, 0, i + 1);
-        AtLine(ctx, 18);
+        run.trace.atLine(17);
+        run.board.exchange(0, i, 0, i + 1);
+        run.trace.atLine(18);
         e = false;
-        ShowVar(ctx, "e", "false");
-        AtLine(ctx, 19);
+        run.trace.show("e", "false");
+        run.trace.atLine(19);
     }
-    if (lit) DimAll(ctx);
-    AtLine(ctx, 20);
+    if (lit) run.board.dimAll();
+    run.trace.atLine(20);
 }
 
 }  // namespace
 
-void RunShaker(Context& ctx) {
-    ShowTrace(ctx, {{"i", "0"}, {"e", "false"}, {"k", "0"}},
+void RunShaker(Run& run) {
+    ShowTrace(run, {{"i", "0"}, {"e", "false"}, {"k", "0"}},
               {"procedure B2Sort;", "var i, k : integer;", "    e    : boolean;", "begin", "  k:=0;", "  repeat",
                "    e:=true; { Перестановок ещё нет }", "    for i:=k to 24-k do begin",
                "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
@@ -52,32 +52,32 @@ void RunShaker(Context& ctx) {
                "      end;", "    end;", "    k:=k+1;", "  until e; { Закончить если нет перестановок }",
                "end;"},
               3);
-    ResetRun(ctx);
-    AtLine(ctx, 3);
-    AtLine(ctx, 4);
+    ResetRun(run);
+    run.trace.atLine(3);
+    run.trace.atLine(4);
     int k = 0;
-    ShowVar(ctx, "k", k);
-    AtLine(ctx, 5);  // once per run: a new pass starts at the e:=true line
+    run.trace.show("k", k);
+    run.trace.atLine(5);  // once per run: a new pass starts at the e:=true line
     bool e = true;
     do {
-        AtLine(ctx, 6);
+        run.trace.atLine(6);
         e = true;
-        ShowVar(ctx, "e", "true");
-        for (int i = k; i <= 24 - k; ++i) NeighbourStep(ctx, i, e, {7, 8, 9, 10, 11, 12});
-        AtLine(ctx, 13);
+        run.trace.show("e", "true");
+        for (int i = k; i <= 24 - k; ++i) NeighbourStep(run, i, e, {7, 8, 9, 10, 11, 12});
+        run.trace.atLine(13);
         if (!e) {
-            AtLine(ctx, 14);
+            run.trace.atLine(14);
             e = true;
-            ShowVar(ctx, "e", "true");
-            for (int i = 23 - k; i >= k; --i) DownwardStep(ctx, i, e);
-            AtLine(ctx, 21);
+            run.trace.show("e", "true");
+            for (int i = 23 - k; i >= k; --i) DownwardStep(run, i, e);
+            run.trace.atLine(21);
         }
-        AtLine(ctx, 22);
+        run.trace.atLine(22);
         ++k;
-        ShowVar(ctx, "k", k);
-        AtLine(ctx, 23);
+        run.trace.show("k", k);
+        run.trace.atLine(23);
     } while (!e);
-    AtLine(ctx, 24);
+    run.trace.atLine(24);
 }
 
 }  // namespace varno

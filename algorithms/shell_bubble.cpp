@@ -8,53 +8,53 @@
 
 namespace varno {
 
-void RunShellBubble(Context& ctx) {
+void RunShellBubble(Run& run) {
     // Line 9 says M[I+M-1] on purpose; the pair compared is the one line 10 swaps.
-    ShowTrace(ctx, {{"I", "0"}, {"J", "0"}, {"K", "0"}, {"N", "0"}},
+    ShowTrace(run, {{"I", "0"}, {"J", "0"}, {"K", "0"}, {"N", "0"}},
               {"procedure ShSort;", "Var I,J,K,N:Integer;", "begin", "  N:=26 div 2;", "  While N<>0 do begin",
                "    K:=26-N;", "    For J:=1 to K do begin", "      I:=J;", "      While I>=1 do begin",
                "        If M[I-1]>M[I+M-1] then", "          Swap(M[I-1],M[I+N-1]);", "        I:=I-N;",
                "      end;", "    end;", "    N:=N div 2;", "  end;", "end;"},
               2);
-    // Announced before ResetRun, so a Paused left from before the run stops here.
-    AtLine(ctx, 2);
-    ResetRun(ctx);
+    // Announced before ResetRun, so a pause left from before the run stops here.
+    run.trace.atLine(2);
+    ResetRun(run);
     int n = 13;
-    ShowVar(ctx, "N", "13");
-    AtLine(ctx, 3);
+    run.trace.show("N", "13");
+    run.trace.atLine(3);
     while (n != 0) {
-        AtLine(ctx, 4);
+        run.trace.atLine(4);
         const int k = 26 - n;
-        ShowVar(ctx, "K", k);
-        AtLine(ctx, 5);
+        run.trace.show("K", k);
+        run.trace.atLine(5);
         for (int j = 1; j <= k; ++j) {
-            ShowVar(ctx, "J", j);
-            AtLine(ctx, 6);
+            run.trace.show("J", j);
+            run.trace.atLine(6);
             int i = j;
-            ShowVar(ctx, "I", i);
-            AtLine(ctx, 7);
+            run.trace.show("I", i);
+            run.trace.atLine(7);
             while (i >= 1) {
-                AtLine(ctx, 8);
-                HighlightAtLine(ctx, 9, {{0, i - 1}, {0, i + n - 1}}, 30, 200, Unlight::All);
-                const int a = ReadCell(ctx, 0, i - 1);
-                const int b = ReadCell(ctx, 0, i + n - 1);
+                run.trace.atLine(8);
+                HighlightAtLine(run, 9, {{0, i - 1}, {0, i + n - 1}}, 30, 200, Unlight::All);
+                const int a = run.board.read(0, i - 1);
+                const int b = run.board.read(0, i + n - 1);
                 if (a > b) {
-                    AtLine(ctx, 10);
-                    ExchangeCells(ctx, 0, i - 1, 0, i + n - 1);
+                    run.trace.atLine(10);
+                    run.board.exchange(0, i - 1, 0, i + n - 1);
                 }
-                AtLine(ctx, 11);
+                run.trace.atLine(11);
                 i -= n;
-                ShowVar(ctx, "I", i);
-                AtLine(ctx, 12);
+                run.trace.show("I", i);
+                run.trace.atLine(12);
             }
-            AtLine(ctx, 13);
+            run.trace.atLine(13);
         }
-        AtLine(ctx, 14);
+        run.trace.atLine(14);
         n /= 2;
-        ShowVar(ctx, "N", n);
-        AtLine(ctx, 15);
+        run.trace.show("N", n);
+        run.trace.atLine(15);
     }
-    AtLine(ctx, 16);
+    run.trace.atLine(16);
 }
 
 }  // namespace varno

@@ -26,17 +26,17 @@ std::string ShellStepsDeclaration() { return Joined("const a:array[1..5]of integ
 
 std::string ShellStepsWatchText() { return Joined("(", ", ", ")"); }
 
-void ShowShellTrace(Context& ctx, std::initializer_list<const char*> body) {
-    ClearTrace(ctx);
-    ShowVar(ctx, "a", ShellStepsWatchText());
-    ShowVar(ctx, "I", "0");
-    ShowVar(ctx, "J", "0");
-    ShowVar(ctx, "K", "0");
-    ShowVar(ctx, "shag", "0");
-    AddCodeLine(ctx, "procedure ShSort;", false);
-    AddCodeLine(ctx, ShellStepsDeclaration(), false);
-    AddCodeLine(ctx, "var i,j,k,shag:integer;", false);
-    AddListing(ctx, body, 0);
+void ShowShellTrace(Run& run, std::initializer_list<const char*> body) {
+    run.trace.clear();
+    run.trace.show("a", ShellStepsWatchText());
+    run.trace.show("I", "0");
+    run.trace.show("J", "0");
+    run.trace.show("K", "0");
+    run.trace.show("shag", "0");
+    run.trace.addLine("procedure ShSort;", false);
+    run.trace.addLine(ShellStepsDeclaration(), false);
+    run.trace.addLine("var i,j,k,shag:integer;", false);
+    AddListing(run, body, 0);
 }
 
 }  // namespace varno

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "board/context.h"
+#include "algorithms/run.h"
 
 namespace varno {
 
@@ -21,6 +21,6 @@ std::string ShellStepsWatchText();
 
 // What both routines show before their run: the watch rows a, I, J, K and
 // shag, the three declaration lines, then the executable `body` lines.
-void ShowShellTrace(Context& ctx, std::initializer_list<const char*> body);
+void ShowShellTrace(Run& run, std::initializer_list<const char*> body);
 
 }  // namespace varno

@@ -4,36 +4,34 @@
 #include <utility>
 
 #include "algorithms/entries.h"
-#include "algorithms/random.h"
 #include "algorithms/routines.h"
-#include "board/board.h"
-#include "tracer/tracer.h"
 
 namespace varno {
 
 namespace {
-void SetCommands(Context& ctx, bool presetsAndStart, bool finish) {
-    for (int b : {1, 2, 3, 4}) ctx.ui.Button[b]->setEnabled(presetsAndStart);
-    ctx.ui.Button[5]->setEnabled(finish);
+void SetCommands(Program& p, bool presetsAndStart, bool finish) {
+    for (Command c : {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start})
+        p.views.button(c).setEnabled(presetsAndStart);
+    p.views.button(Command::Finish).setEnabled(finish);
 }
 
 // Marks a command as under way and closes the window afterwards if the user
 // asked for that meanwhile.
 class BusyScope {
 public:
-    explicit BusyScope(Context& ctx) : ctx_(ctx) { ctx_.Busy = true; }
+    explicit BusyScope(Program& p) : p_(p) { p_.busy = true; }
     ~BusyScope() {
-        ctx_.Busy = false;
-        if (ctx_.ClosePending) {
-            ctx_.ClosePending = false;
-            ctx_.tk.closeWindow();
+        p_.busy = false;
+        if (p_.closePending) {
+            p_.closePending = false;
+            p_.toolkit.closeWindow();
         }
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    Context& ctx_;
+    Program& p_;
 };
 
 // Runs its action when the scope ends, however it ends: a command that fails
@@ -53,63 +51,73 @@ private:
 // The presets reorder row 0 silently; "<<" and ">>" then restart the counters
 // and the stepping state, "<>" leaves both alone.
 template <class Reorder>
-void Preset(Context& ctx, bool resetRun, Reorder&& reorder) {
-    BusyScope busy(ctx);
-    SetCommands(ctx, false, false);
+void Preset(Program& p, bool resetRun, Reorder&& reorder) {
+    BusyScope busy(p);
+    SetCommands(p, false, false);
     const ScopeExit restore([&] {
-        ctx.Animate = true;
-        SetCommands(ctx, true, false);
+        p.mode.begin();
+        SetCommands(p, true, false);
     });
-    ctx.Animate = false;
-    reorder();
-    ctx.Animate = true;
-    if (resetRun) ResetRun(ctx);
+    p.mode.begin();
+    {
+        const SilentScope silent(p.mode);
+        reorder();
+    }
+    if (resetRun) ResetRun(p.run);
 }
 }  // namespace
 
-void FormCreate(Context& ctx) { InitBoard(ctx); }
-
-void Button1Click(Context& ctx) {
-    Preset(ctx, false, [&] {
+void Shuffle(Program& p) {
+    Preset(p, false, [&] {
         for (int n = 0; n < 101; ++n) {
-            const int a = Random(ctx, 26);
-            const int b = Random(ctx, 26);
-            ExchangeCells(ctx, 0, b, 0, a);
+            const int a = p.random.next(26);
+            const int b = p.random.next(26);
+            p.board.exchange(0, b, 0, a);
         }
     });
 }
 
-void Button2Click(Context& ctx) {
-    Preset(ctx, true, [&] { RunSelection(ctx); });
+void ArrangeAscending(Program& p) {
+    Preset(p, true, [&] { RunSelection(p.run); });
 }
 
-void Button3Click(Context& ctx) {
-    Preset(ctx, true, [&] {
-        RunSelection(ctx);
-        for (int i = 0; i <= 12; ++i) ExchangeCells(ctx, 0, i, 0, 25 - i);
+void ArrangeDescending(Program& p) {
+    Preset(p, true, [&] {
+        RunSelection(p.run);
+        for (int i = 0; i <= 12; ++i) p.board.exchange(0, i, 0, 25 - i);
     });
 }
 
-void Button4Click(Context& ctx) {
-    BusyScope busy(ctx);
-    SetCommands(ctx, false, true);
-    const ScopeExit restore([&] { SetCommands(ctx, true, false); });
-    ctx.Animate = true;
-    if (Routine r = RoutineFor(ctx.ui.ComboBox1->index())) r(ctx);
+void Start(Program& p) {
+    BusyScope busy(p);
+    SetCommands(p, false, true);
+    const ScopeExit restore([&] { SetCommands(p, true, false); });
+    p.mode.begin();
+    if (Routine r = RoutineFor(p.views.chooser->index())) r(p.run);
 }
 
-void Button5Click(Context& ctx) {
-    ctx.ui.Button[5]->setEnabled(false);
-    ++ctx.Finishes;
-    ctx.Animate = false;
-    ctx.ui.Label8->setCaption("???");
-    ctx.ui.Label9->setCaption("???");
+void Finish(Program& p) {
+    p.views.button(Command::Finish).setEnabled(false);
+    p.mode.requestFinish();
+    p.board.comparisons.forget();
+    p.board.exchanges.forget();
 }
 
-bool CloseRequested(Context& ctx) {
-    if (!ctx.Busy) return true;
-    ctx.ClosePending = true;
+void Pause(Program& p) { p.trace.pause(); }
+void Next(Program& p) { p.trace.next(); }
+void Continue(Program& p) { p.trace.resume(); }
+
+bool CloseRequested(Program& p) {
+    if (!p.busy) return true;
+    p.closePending = true;
     return false;
+}
+
+const CommandBinding& BindingOf(Command c) { return kCommands[static_cast<std::size_t>(c)]; }
+
+void Click(Program& p, Command c) {
+    if (!p.views.button(c).enabled()) return;
+    BindingOf(c).perform(p);
 }
 
 }  // namespace varno

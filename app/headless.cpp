@@ -2,82 +2,58 @@
 #include "app/headless.h"
 
 #include "app/commands.h"
-#include "app/layout.h"
-#include "board/board.h"
+#include "app/wiring.h"
 
 namespace varno {
 
-namespace {
-
-class PlainListing final : public ListingControl {
-public:
-    void clear() override { lines_ = 0; }
-    void add(const std::string&, bool) override { ++lines_; }
-    int count() const override { return lines_; }
-    bool checked(int) const override { return false; }
-    void select(int) override {}
-
-private:
-    int lines_ = 0;
-};
-
-}  // namespace
-
-struct HeadlessProgram::Controls {
-    std::array<std::unique_ptr<PlainBar>, 81> bars;
-    PlainLabel comparisons, exchanges;
-    std::array<PlainButton, 9> buttons;
-    PlainListing listing;
-    PlainWatch watch;
-    PlainChooser chooser;
-};
-
-HeadlessProgram::HeadlessProgram() : controls_(std::make_unique<Controls>()) {
-    varno::Controls ui;
-    for (int n = 2; n <= 80; ++n) {
-        const layout::BarPlace p = layout::BarAt(n);
-        auto& bar = controls_->bars[static_cast<std::size_t>(n)];
-        bar = std::make_unique<PlainBar>(p.left, p.top, p.height, p.colour);
-        ui.Panel[static_cast<std::size_t>(n)] = bar.get();
+struct PlainControls::Maker {
+    PlainControls& c;
+    void frame(const layout::Control&) {}
+    LabelControl* label(const layout::Control& l) {
+        PlainLabel& label = c.labels_.emplace_back();
+        label.setCaption(std::string(l.caption));
+        return &label;
     }
-    ui.Label8 = &controls_->comparisons;
-    ui.Label9 = &controls_->exchanges;
-    for (std::size_t b = 1; b <= 8; ++b) ui.Button[b] = &controls_->buttons[b];
-    ui.CheckListBox1 = &controls_->listing;
-    ui.ValueListEditor1 = &controls_->watch;
-    ui.ComboBox1 = &controls_->chooser;
-    ctx_ = std::make_unique<Context>(*this, ui);
-    FormCreate(*ctx_);
+    ButtonControl* button(const layout::Control&) { return &c.buttons_.emplace_back(); }
+    ChooserControl* chooser(const layout::Control&) { return &c.chooser; }
+    WatchControl* watch(const layout::Control&) { return &c.watch; }
+    ListingControl* listing(const layout::Control&) { return &c.listing; }
+    BarControl* bar(int, int, const layout::BarPlace& p) {
+        return &c.bars_.emplace_back(p.left, p.top, p.height, p.colour);
+    }
+};
+
+PlainControls::PlainControls() {
+    Maker make{*this};
+    views_ = MakeControls(make);
 }
 
-HeadlessProgram::~HeadlessProgram() = default;
+PlainBar& PlainControls::bar(int row, int index) { return static_cast<PlainBar&>(*BarSlot(views_, row, index)); }
 
 void HeadlessProgram::processMessages() {
-    if (clock_.takeFadeTick()) Timer2Timer(*ctx_);
+    if (clock_.takeFadeTick()) program_.fadeTick();
 }
 
 void HeadlessProgram::run(int entry) {
-    controls_->chooser.idx = entry;
-    Button4Click(*ctx_);
+    controls_.chooser.idx = entry;
+    Click(program_, Command::Start);
 }
 
-void PlaceStartingRow(Context& ctx, const StartingRow& row) {
+void PlaceStartingRow(Program& p, const StartingRow& row) {
     switch (row.kind) {
-        case StartingRow::Kind::Ascending: Button2Click(ctx); break;
-        case StartingRow::Kind::Descending: Button3Click(ctx); break;
+        case StartingRow::Kind::Ascending: Click(p, Command::Ascending); break;
+        case StartingRow::Kind::Descending: Click(p, Command::Descending); break;
         case StartingRow::Kind::Shuffled:
-            for (int n = 0; n < row.shuffles; ++n) Button1Click(ctx);
+            for (int n = 0; n < row.shuffles; ++n) Click(p, Command::Shuffle);
             break;
         case StartingRow::Kind::Given: {
-            const bool animate = ctx.Animate;
-            ctx.Animate = false;
+            const SilentScope silent(p.mode);
             for (int i = 0; i < kCols; ++i)
                 for (int j = i; j < kCols; ++j)
-                    if (ctx.Board[0][j].Value == row.values[static_cast<std::size_t>(i)]) {
-                        ExchangeCells(ctx, 0, i, 0, j);
+                    if (p.board.at(kSortedRow, j).Value == row.values[static_cast<std::size_t>(i)]) {
+                        p.board.exchange(0, i, 0, j);
                         break;
                     }
-            ctx.Animate = animate;
             break;
         }
     }
@@ -85,7 +61,7 @@ void PlaceStartingRow(Context& ctx, const StartingRow& row) {
 
 Micros RunLength(int entry, const StartingRow& row) {
     HeadlessProgram program;
-    PlaceStartingRow(program.context(), row);
+    PlaceStartingRow(program.program(), row);
     const Micros start = program.now();
     program.run(entry);
     return program.now() - start;

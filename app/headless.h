@@ -5,12 +5,14 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "board/context.h"
+#include "app/program.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/virtual_clock.h"
 
@@ -72,6 +74,64 @@ public:
     int idx = -1;
 };
 
+// A listing that keeps its lines and every announcement, so a test can ask
+// what was shown.
+class PlainListing final : public ListingControl {
+public:
+    struct Item {
+        std::string text;
+        bool enabled;
+        bool checked;
+    };
+    void clear() override {
+        items.clear();
+        selected = -1;
+    }
+    void add(const std::string& text, bool enabled) override { items.push_back({text, enabled, false}); }
+    int count() const override { return static_cast<int>(items.size()); }
+    bool checked(int line) const override { return items.at(static_cast<std::size_t>(line)).checked; }
+    void select(int line) override {
+        selected = line;
+        log.push_back(line);
+        ++timesShown[line];
+    }
+
+    std::vector<Item> items;
+    int selected = -1;
+    std::vector<int> log;            // every announced line, in order
+    std::map<int, long> timesShown;  // announcements per line
+};
+
+// Every control of the window as a plain one, made and bound as the window
+// makes and binds its own.
+class PlainControls {
+public:
+    PlainControls();
+    PlainControls(const PlainControls&) = delete;
+    PlainControls& operator=(const PlainControls&) = delete;
+
+    const Views& views() const { return views_; }
+
+    // The bar made for slot (row, index) when the program started, wherever
+    // it stands now.
+    PlainBar& bar(int row, int index);
+    PlainLabel& comparisons() { return static_cast<PlainLabel&>(*views_.board.comparisons); }
+    PlainLabel& exchanges() { return static_cast<PlainLabel&>(*views_.board.exchanges); }
+    PlainButton& button(Command c) { return static_cast<PlainButton&>(views_.button(c)); }
+    const PlainButton& button(Command c) const { return static_cast<const PlainButton&>(views_.button(c)); }
+
+    PlainListing listing;
+    PlainWatch watch;
+    PlainChooser chooser;
+
+private:
+    struct Maker;
+    std::deque<PlainBar> bars_;
+    std::deque<PlainLabel> labels_;
+    std::deque<PlainButton> buttons_;
+    Views views_;
+};
+
 // What row 0 holds when a run begins: a preset's order, or values given one
 // by one (a permutation of 1 .. 26).
 struct StartingRow {
@@ -84,16 +144,15 @@ struct StartingRow {
 // Puts row 0 into the starting order the way the window's buttons would;
 // given values are placed by silent exchanges, counting nothing. Expects
 // every value in row 0, as it is between runs.
-void PlaceStartingRow(Context& ctx, const StartingRow& row);
+void PlaceStartingRow(Program& p, const StartingRow& row);
 
 class HeadlessProgram final : public Toolkit {
 public:
-    HeadlessProgram();
-    ~HeadlessProgram() override;
+    HeadlessProgram() : program_(*this, controls_.views()) {}
     HeadlessProgram(const HeadlessProgram&) = delete;
     HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 
-    Context& context() { return *ctx_; }
+    Program& program() { return program_; }
 
     void processMessages() override;
     Micros now() override { return clock_.now(); }
@@ -105,10 +164,9 @@ public:
     void run(int entry);
 
 private:
-    struct Controls;
-    std::unique_ptr<Controls> controls_;
-    std::unique_ptr<Context> ctx_;
     VirtualClock clock_;
+    PlainControls controls_;
+    Program program_;
 };
 
 // The virtual length of a whole animated run of `entry` from `row`, from the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "toolkit/toolkit.h"
@@ -38,21 +39,28 @@ constexpr SlotPlace PlaceOf(int row, int index) {
     return {12 + 22 * index, kBottoms[row]};
 }
 
-// The starting place of bar panel `panel` (2 .. 80), relative to the bar area.
-constexpr BarPlace BarAt(int panel) {
-    if (panel >= 2 && panel <= 27) {
-        const int i = panel - 2;
-        const int h = 8 * (i + 1) + 1;
-        const SlotPlace p = PlaceOf(0, i);
+// A bar as the program starts: row 0 holds 1 .. 26 in order, bar i being
+// 8 (i + 1) + 1 pixels high; every other slot shows an empty bar.
+constexpr BarPlace StartingBar(int row, int index) {
+    const SlotPlace p = PlaceOf(row, index);
+    if (row == 0) {
+        const int h = 8 * (index + 1) + 1;
         return {p.left, p.bottom - h, h, Colour::Red};
     }
-    const auto empty = [](SlotPlace p) { return BarPlace{p.left, p.bottom - kEmptyHeight, kEmptyHeight, Colour::Face}; };
-    if (panel >= 28 && panel <= 53) return empty(PlaceOf(1, panel - 28));
-    if (panel == 54) return empty(PlaceOf(-1, 0));
-    return empty(PlaceOf(2, panel - 55));
+    return {p.left, p.bottom - kEmptyHeight, kEmptyHeight, Colour::Face};
 }
 
-enum class Kind { Panel, Label, Button, Combo, Watch, Listing };
+// The object name of the bar made for slot (row, index), row -1 being the
+// temporary slot.
+inline std::string BarName(int row, int index) {
+    return row < 0 ? "tempBar" : "bar_" + std::to_string(row) + "_" + std::to_string(index);
+}
+
+// The bars in the order they are made (a later one passes over an earlier
+// one): row 0, row 1, the temporary slot, row 2.
+inline constexpr std::array<int, 4> kBarRowsInOrder{0, 1, -1, 2};
+
+enum class Kind { Frame, Label, Button, Combo, Watch, Listing };
 enum class Parent { Window, BarArea };
 
 struct Control {
@@ -65,35 +73,35 @@ struct Control {
 };
 
 inline constexpr std::array<Control, 24> kControls{{
-    {"Panel1", Kind::Panel, Parent::Window, 0, 0, 657, 705, "", ""},
-    {"Label1", Kind::Label, Parent::BarArea, 312, 8, 110, 13, "Сортируемый массив", ""},
-    {"Label2", Kind::Label, Parent::BarArea, 304, 240, 149, 13, "Дополнительный массив №1", ""},
-    {"Label3", Kind::Label, Parent::BarArea, 590, 240, 57, 13, "Временная", ""},
-    {"Label4", Kind::Label, Parent::BarArea, 586, 256, 64, 13, "Переменная", ""},
-    {"Label10", Kind::Label, Parent::BarArea, 304, 472, 149, 13, "Дополнительный массив №2", ""},
-    {"Label5", Kind::Label, Parent::Window, 664, 11, 95, 13, "Выбор сортировки", ""},
-    {"ComboBox1", Kind::Combo, Parent::Window, 768, 8, 169, 21, "", ""},
-    {"Button4", Kind::Button, Parent::Window, 944, 8, 65, 25, "Запустить", ""},
-    {"Label6", Kind::Label, Parent::Window, 664, 36, 58, 13, "Сравнений:", ""},
-    {"Label8", Kind::Label, Parent::Window, 752, 35, 6, 13, "0", ""},
-    {"Label7", Kind::Label, Parent::Window, 664, 51, 76, 13, "Перестановок:", ""},
-    {"Label9", Kind::Label, Parent::Window, 752, 51, 6, 13, "0", ""},
-    {"Button5", Kind::Button, Parent::Window, 792, 40, 65, 33, "Завершить", ""},
-    {"Button2", Kind::Button, Parent::Window, 864, 40, 41, 33, "<<", "По возростанию"},
-    {"Button1", Kind::Button, Parent::Window, 912, 40, 41, 33, "<>", "Случайно"},
-    {"Button3", Kind::Button, Parent::Window, 960, 40, 41, 33, ">>", "По убыванию"},
-    {"Label11", Kind::Label, Parent::Window, 664, 67, 66, 13, "Переменные", ""},
-    {"ValueListEditor1", Kind::Watch, Parent::Window, 664, 81, 345, 145, "", ""},
-    {"Label12", Kind::Label, Parent::Window, 664, 232, 77, 13, "Код процедуры", ""},
-    {"Button6", Kind::Button, Parent::Window, 757, 230, 75, 17, "Pause", ""},
-    {"Button7", Kind::Button, Parent::Window, 845, 230, 75, 17, "Next", ""},
-    {"Button8", Kind::Button, Parent::Window, 933, 230, 75, 17, "Continue", ""},
-    {"CheckListBox1", Kind::Listing, Parent::Window, 664, 248, 345, 457, "", ""},
+    {"barArea", Kind::Frame, Parent::Window, 0, 0, 657, 705, "", ""},
+    {"sortedRowCaption", Kind::Label, Parent::BarArea, 312, 8, 110, 13, "Сортируемый массив", ""},
+    {"firstAuxRowCaption", Kind::Label, Parent::BarArea, 304, 240, 149, 13, "Дополнительный массив №1", ""},
+    {"tempCaptionUpper", Kind::Label, Parent::BarArea, 590, 240, 57, 13, "Временная", ""},
+    {"tempCaptionLower", Kind::Label, Parent::BarArea, 586, 256, 64, 13, "Переменная", ""},
+    {"secondAuxRowCaption", Kind::Label, Parent::BarArea, 304, 472, 149, 13, "Дополнительный массив №2", ""},
+    {"chooserCaption", Kind::Label, Parent::Window, 664, 11, 95, 13, "Выбор сортировки", ""},
+    {"chooser", Kind::Combo, Parent::Window, 768, 8, 169, 21, "", ""},
+    {"start", Kind::Button, Parent::Window, 944, 8, 65, 25, "Запустить", ""},
+    {"comparisonsCaption", Kind::Label, Parent::Window, 664, 36, 58, 13, "Сравнений:", ""},
+    {"comparisons", Kind::Label, Parent::Window, 752, 35, 6, 13, "0", ""},
+    {"exchangesCaption", Kind::Label, Parent::Window, 664, 51, 76, 13, "Перестановок:", ""},
+    {"exchanges", Kind::Label, Parent::Window, 752, 51, 6, 13, "0", ""},
+    {"finish", Kind::Button, Parent::Window, 792, 40, 65, 33, "Завершить", ""},
+    {"ascending", Kind::Button, Parent::Window, 864, 40, 41, 33, "<<", "По возростанию"},
+    {"shuffle", Kind::Button, Parent::Window, 912, 40, 41, 33, "<>", "Случайно"},
+    {"descending", Kind::Button, Parent::Window, 960, 40, 41, 33, ">>", "По убыванию"},
+    {"watchCaption", Kind::Label, Parent::Window, 664, 67, 66, 13, "Переменные", ""},
+    {"watch", Kind::Watch, Parent::Window, 664, 81, 345, 145, "", ""},
+    {"listingCaption", Kind::Label, Parent::Window, 664, 232, 77, 13, "Код процедуры", ""},
+    {"pause", Kind::Button, Parent::Window, 757, 230, 75, 17, "Pause", ""},
+    {"next", Kind::Button, Parent::Window, 845, 230, 75, 17, "Next", ""},
+    {"continue", Kind::Button, Parent::Window, 933, 230, 75, 17, "Continue", ""},
+    {"listing", Kind::Listing, Parent::Window, 664, 248, 345, 457, "", ""},
 }};
 
 // Keyboard focus order.
 inline constexpr std::array<std::string_view, 11> kTabOrder{
-    "ComboBox1", "Button1", "Button2", "Button3", "Button4", "Button5",
-    "ValueListEditor1", "CheckListBox1", "Button6", "Button7", "Button8"};
+    "chooser", "shuffle", "ascending", "descending", "start", "finish",
+    "watch", "listing", "pause", "next", "continue"};
 
 }  // namespace varno::layout

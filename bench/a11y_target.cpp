@@ -20,7 +20,7 @@
 #include "app/commands.h"
 #include "app/layout.h"
 #include "app/qt/appearance.h"
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 #include "tracer/tracer.h"
 
 namespace {
@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data(),
                                                      static_cast<qsizetype>(varno::layout::kAppTitle.size())));
     varno::ApplyAppearance();
-    varno::TForm1 form;
+    varno::MainWindow form;
     form.show();
-    varno::Context& ctx = form.context();
+    varno::Program& prog = form.program();
     bool over = false;
     bool sorting = false;  // the preset before each run is no sort
 
@@ -68,37 +68,37 @@ int main(int argc, char** argv) {
     watch.setInterval(10);
     bool said = false;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (said || !ctx.Busy) return;
+        if (said || !prog.busy) return;
         if (mode == "sleep") {
             if (!sorting) return;
             said = true;
             Say("sleeping in Hoare's 1 s pauses");
-        } else if (ctx.WaitDepth > 0) {
+        } else if (prog.trace.waitDepth > 0) {
             said = true;
             Say("waiting at a stop");
         } else {
-            varno::Button6Click(ctx);  // Pause, until the run stops
+            varno::Pause(prog);  // until the run stops
         }
     });
     watch.start();
 
     QTimer::singleShot(seconds * 1000, &form, [&] {
         over = true;
-        varno::Button5Click(ctx);
+        varno::Finish(prog);
         form.close();
     });
 
-    form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(mode == "wait" ? kSelection : kHoare);
+    form.findChild<QComboBox*>("chooser")->setCurrentIndex(mode == "wait" ? kSelection : kHoare);
     QTimer::singleShot(0, &form, [&] {
         if (mode == "wait") {
-            varno::Button4Click(ctx);
+            varno::Start(prog);
             return;
         }
         while (!over) {
-            varno::Button3Click(ctx);
+            varno::ArrangeDescending(prog);
             if (over) break;
             sorting = true;
-            varno::Button4Click(ctx);
+            varno::Start(prog);
         }
     });
     return QApplication::exec();

@@ -21,7 +21,7 @@
 #include "algorithms/entries.h"
 #include "app/commands.h"
 #include "app/qt/appearance.h"
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
@@ -48,7 +48,7 @@ struct Window {
     std::function<void(int)> onSleep;
     std::function<void()> onGlideTick;  // after each frame has been processed
     std::function<void()> onAnyWait;    // a pause or a glide frame, before it waits
-    varno::TForm1 form;
+    varno::MainWindow form;
     Window() {
         form.toolkit().setWaitHook([this](Wait kind, varno::Micros from, varno::Micros to) {
             if (onAnyWait) onAnyWait();
@@ -69,8 +69,8 @@ struct Window {
     // Seconds since the end of the last pause, on the toolkit's clock.
     double sinceLastWait() { return static_cast<double>(form.toolkit().now() - lastWaitEnd) * 1e-6; }
     void start(int entry) {
-        form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(entry);
-        varno::Button4Click(form.context());
+        form.findChild<QComboBox*>("chooser")->setCurrentIndex(entry);
+        varno::Start(form.program());
     }
 };
 
@@ -79,7 +79,7 @@ void OverheadRatio(benchmark::State& state, const char* id, bool descending) {
     const int entry = varno::EntryIndex(id);
     for (auto _ : state) {
         Window w;
-        if (descending) varno::Button3Click(w.form.context());
+        if (descending) varno::ArrangeDescending(w.form.program());
         w.askedMicros = 0;
         const auto t0 = Clock::now();
         w.start(entry);
@@ -99,10 +99,10 @@ void OverheadRatio(benchmark::State& state, const char* id, bool descending) {
 void SilentCompletion(benchmark::State& state, int entry) {
     for (auto _ : state) {
         Window w;
-        varno::Button3Click(w.form.context());
+        varno::ArrangeDescending(w.form.program());
         bool finished = false;
         w.onAnyWait = [&] {
-            if (!finished) varno::Button5Click(w.form.context());
+            if (!finished) varno::Finish(w.form.program());
             finished = true;
         };
         w.start(entry);
@@ -121,14 +121,14 @@ void CpuWhileWaiting(benchmark::State& state) {
         w.onSleep = [&](int ms) {
             if (!armed) {
                 armed = true;
-                varno::Button6Click(w.form.context());  // Pause: the next line waits
+                varno::Pause(w.form.program());  // Pause: the next line waits
             } else if (ms == 100 && t0 == Clock::time_point{}) {
                 t0 = Clock::now();
                 cpu0 = CpuSeconds();
                 QTimer::singleShot(10000, &w.form, [&] {
                     cpu1 = CpuSeconds();
                     t1 = Clock::now();
-                    varno::Button5Click(w.form.context());
+                    varno::Finish(w.form.program());
                 });
             }
         };
@@ -201,17 +201,17 @@ private:
 // ticks it must last, and how often each frame paints each of the two bars.
 void Glide(benchmark::State& state, int row1, int index1, int row2, int index2) {
     Window w;
-    varno::Context& ctx = w.form.context();
+    varno::Program& prog = w.form.program();
     double frames = 0;
     int minPaints = 1 << 30, maxPaints = 0;
     for (auto _ : state) {
-        auto* p = static_cast<varno::QtBar*>(varno::CellAt(ctx, row1, index1)->Bar)->frame();
-        auto* q = static_cast<varno::QtBar*>(varno::CellAt(ctx, row2, index2)->Bar)->frame();
+        auto* p = static_cast<varno::QtBar*>(prog.board.cellAt(row1, index1)->Bar)->frame();
+        auto* q = static_cast<varno::QtBar*>(prog.board.cellAt(row2, index2)->Bar)->frame();
         FramePaints paints(p, q);
         w.onGlideTick = [&] { paints.endFrame(); };
         const long ticksBefore = w.glideTicks;
         const auto t0 = Clock::now();
-        varno::ExchangeCells(ctx, row1, index1, row2, index2);
+        prog.board.exchange(row1, index1, row2, index2);
         const double wall = Seconds(Clock::now() - t0);
         w.onGlideTick = nullptr;
         frames = static_cast<double>(w.glideTicks - ticksBefore);

@@ -6,13 +6,13 @@
 
 #include "app/layout.h"
 #include "app/qt/appearance.h"
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data()));
     varno::ApplyAppearance();
-    varno::TForm1 form;
+    varno::MainWindow form;
     form.show();
     while (!(form.windowHandle() && form.windowHandle()->isExposed())) QApplication::processEvents();
     QApplication::processEvents();

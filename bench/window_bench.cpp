@@ -10,14 +10,15 @@
 #include <benchmark/benchmark.h>
 
 #include "app/qt/appearance.h"
+#include "app/wiring.h"
 #include "paint_counter.h"
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 
 namespace {
 
 using varno::guitest::PaintCounter;
 
-QWidget* BarArea(varno::TForm1& form) { return form.findChild<QWidget*>(QStringLiteral("Panel1")); }
+QWidget* BarArea(varno::MainWindow& form) { return form.findChild<QWidget*>(QStringLiteral("barArea")); }
 
 // Runs the event loop until the bar area has painted since `before`; a
 // bounded loop so a window that never paints fails rather than hangs.
@@ -30,7 +31,7 @@ void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         varno::VirtualClock clock;
-        auto form = std::make_unique<varno::TForm1>(&clock);
+        auto form = std::make_unique<varno::MainWindow>(&clock);
         PaintCounter counter;
         BarArea(*form)->installEventFilter(&counter);
         form->show();
@@ -47,15 +48,15 @@ BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_GlideFrame(benchmark::State& state) {
     varno::VirtualClock clock;
-    varno::TForm1 form(&clock);
+    varno::MainWindow form(&clock);
     PaintCounter counter;
     BarArea(form)->installEventFilter(&counter);
     form.show();
     if (!PaintedAfter(counter, 0)) state.SkipWithError("the window never painted");
 
-    varno::Context& ctx = form.context();
-    varno::BarControl& p = *ctx.ui.Panel[2];   // the shortest bar of row 0
-    varno::BarControl& q = *ctx.ui.Panel[27];  // the tallest
+    varno::Program& prog = form.program();
+    varno::BarControl& p = *varno::BarSlot(prog.views, 0, 0);   // the shortest bar of row 0
+    varno::BarControl& q = *varno::BarSlot(prog.views, 0, 25);  // the tallest
     const int xP = p.left(), xQ = q.left();
     const int bP = p.top() + p.height(), bQ = q.top() + q.height();
     constexpr int kFrames = 100;
@@ -67,7 +68,7 @@ void BM_GlideFrame(benchmark::State& state) {
         q.setLeft(((kFrames - g) * xQ + g * xP) / kFrames);
         p.setTop(((kFrames - g) * bP + g * bQ) / kFrames - p.height());
         q.setTop(((kFrames - g) * bQ + g * bP) / kFrames - q.height());
-        ctx.tk.processMessages();
+        prog.toolkit.processMessages();
         g = (g + 1) % (kFrames + 1);
     }
     // Proof that each frame really repainted the bar area.

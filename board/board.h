@@ -1,35 +1,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board: 3 x 26 slots and the temporary slot, bound to the bars.
+// The board: three rows of 26 slots and the temporary slot, each shown by a
+// bar, with the highlights that fade and the two counters.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string>
 
-#include "board/context.h"
+#include "board/counter.h"
+#include "board/run_mode.h"
+#include "toolkit/toolkit.h"
 
 namespace varno {
 
-void InitBoard(Context& ctx);
+struct Cell {
+    std::int32_t Value = 0;       // 0 empty, else 1..26
+    BarControl* Bar = nullptr;    // the bar drawing this slot; owned by the window
+    std::int32_t Glow = 0;        // fade ticks left; -1 when not lit
+};
 
-// The slot named by (row, index), or nullptr when the request is outside the
-// board. Row -1 is the temporary slot whatever the index.
-Cell* CellAt(Context& ctx, int row, int index);
+inline constexpr int kRows = 3;
+inline constexpr int kCols = 26;
+inline constexpr int kTempRow = -1;
+
+// Row 0 is the row being sorted, rows 1 and 2 are the auxiliary rows.
+inline constexpr int kSortedRow = 0;
+
+// What the board is shown by: a bar per slot, where the slot's bar stands
+// when the program starts, and the counters' labels.
+struct BoardViews {
+    std::array<std::array<BarControl*, kCols>, kRows> bars{};
+    BarControl* tempBar = nullptr;
+    LabelControl* comparisons = nullptr;
+    LabelControl* exchanges = nullptr;
+};
+
+class Board {
+public:
+    // Row 0 holds 1 .. 26 in order, the other slots are empty. The views
+    // must outlive the board: the counters look their labels up there.
+    Board(Toolkit& toolkit, const RunMode& mode, const BoardViews& views);
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // The slot named by (row, index), or nullptr when the request is outside
+    // the board. Row -1 is the temporary slot whatever the index.
+    Cell* cellAt(int row, int index);
+    Cell& temp() { return temp_; }
+    const Cell& temp() const { return temp_; }
+    Cell& at(int row, int index) { return rows_[row][index]; }
+    const Cell& at(int row, int index) const { return rows_[row][index]; }
+
+    // A routine's look at a slot: counted as a comparison while animated.
+    std::int32_t read(int row, int index);
+    void glow(int row, int index, int ticks);
+    void dim(int row, int index);
+    void dimAll();
+    // One beat of the fade timer: every highlight a tick nearer its end.
+    void fadeTick();
+    // Whether any slot still has a highlight for the fade tick to end.
+    bool anyLit() const;
+
+    // Swaps two slots; animated, the bars glide to their new places and the
+    // exchange is counted (a move into the temporary slot is not).
+    void exchange(int row1, int index1, int row2, int index2);
+
+    Counter comparisons;
+    Counter exchanges;
+
+private:
+    template <class F>
+    void forEachSlot(F&& f);
+
+    Toolkit& toolkit_;
+    const RunMode& mode_;
+    Cell rows_[kRows][kCols];
+    Cell temp_;
+};
 
 Colour RestColour(const Cell& c);
-
-std::int32_t ReadCell(Context& ctx, int row, int index);
-void GlowCell(Context& ctx, int row, int index, int ticks);
-void DimCell(Context& ctx, int row, int index);
-void DimAll(Context& ctx);
-void Timer2Timer(Context& ctx);
-// Whether any slot still has a highlight for the fade tick to end.
-bool AnyLit(const Context& ctx);
-
-void ExchangeCells(Context& ctx, int row1, int index1, int row2, int index2);
-
-// One count step on a counter label: its decimal text plus one. A text that
-// is not a decimal integer (or would overflow) is left as it is.
-void CountStep(LabelControl& label);
 
 // Frames of a glide over the given horizontal distance, F + 1.
 int GlideFrames(int dx);

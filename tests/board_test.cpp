@@ -12,25 +12,25 @@ using sim::Sim;
 
 TEST(Board, StartsWithTheStaircaseAndEmptyAuxiliaryRows) {
     Sim s;
-    EXPECT_TRUE(s.ctx().Animate);
+    EXPECT_TRUE(s.program().mode.animated());
     EXPECT_TRUE(s.sortedAndTidy());
     EXPECT_EQ(s.boardProblems(), "");
     for (int i = 0; i < 26; ++i) {
-        EXPECT_EQ(s.ctx().Board[0][i].Glow, 0);
+        EXPECT_EQ(s.program().board.at(0, i).Glow, 0);
         EXPECT_EQ(s.barOf(0, i).height(), 8 * (i + 1) + 1);
-        EXPECT_EQ(&s.barOf(0, i), &s.panel(i + 2));
-        EXPECT_EQ(&s.barOf(1, i), &s.panel(i + 28));
-        EXPECT_EQ(&s.barOf(2, i), &s.panel(i + 55));
+        EXPECT_EQ(&s.barOf(0, i), &s.bar(0, i));
+        EXPECT_EQ(&s.barOf(1, i), &s.bar(1, i));
+        EXPECT_EQ(&s.barOf(2, i), &s.bar(2, i));
     }
-    EXPECT_EQ(&s.barOf(-1, 0), &s.panel(54));
+    EXPECT_EQ(&s.barOf(-1, 0), &s.bar(-1, 0));
     EXPECT_EQ(s.comparisons(), "0");
     EXPECT_EQ(s.exchanges(), "0");
 }
 
 TEST(Board, ReadsCountOnlyInsideTheBoardAndOnlyWhileAnimated) {
     Sim s;
-    Context& c = s.ctx();
-    ExchangeCells(c, 0, 5, -1, 0);  // value 6 into the temporary slot, uncounted
+    Program& c = s.program();
+    c.board.exchange(0, 5, -1, 0);  // value 6 into the temporary slot, uncounted
     const long calls = s.messageCalls();
     struct Case {
         int row, index, value;
@@ -42,104 +42,114 @@ TEST(Board, ReadsCountOnlyInsideTheBoardAndOnlyWhileAnimated) {
     };
     for (const Case& k : cases) {
         const int before = std::stoi(s.comparisons());
-        EXPECT_EQ(ReadCell(c, k.row, k.index), k.value) << k.row << "," << k.index;
+        EXPECT_EQ(c.board.read(k.row, k.index), k.value) << k.row << "," << k.index;
         EXPECT_EQ(std::stoi(s.comparisons()), before + (k.counted ? 1 : 0)) << k.row << "," << k.index;
     }
-    c.Animate = false;
-    s.ctx().ui.Label8->setCaption("???");
-    EXPECT_EQ(ReadCell(c, 0, 3), 4);
+    c.mode.setSilent(true);
+    s.program().views.board.comparisons->setCaption("???");
+    EXPECT_EQ(c.board.read(0, 3), 4);
     EXPECT_EQ(s.comparisons(), "???");
     EXPECT_EQ(s.messageCalls(), calls);  // reads never process messages
 }
 
-TEST(Board, CountStepLeavesANonNumberAlone) {
-    struct Case {
-        const char* before;
-        const char* after;
-    } cases[] = {{"0", "1"}, {"41", "42"}, {"2147483647", "2147483648"}, {"???", "???"},
-                 {"", ""},   {"12a", "12a"}, {" 3", " 3"}, {"9223372036854775807", "9223372036854775807"}};
+TEST(Board, ACounterKeepsItsNumberAndIsUnknownAfterFinishUntilReset) {
     Sim s;
-    for (const Case& k : cases) {
-        s.ctx().ui.Label9->setCaption(k.before);
-        CountStep(*s.ctx().ui.Label9);
-        EXPECT_EQ(s.exchanges(), k.after) << k.before;
-        // The same through a counted exchange: no crash, the board still swaps.
-        s.ctx().ui.Label9->setCaption(k.before);
-        ExchangeCells(s.ctx(), 0, 0, 0, 1);
-        EXPECT_EQ(s.exchanges(), k.after) << k.before;
-    }
+    Counter& exchanges = s.program().board.exchanges;
+    s.program().board.exchange(0, 0, 0, 1);
+    s.program().board.exchange(0, 0, 0, 1);
+    EXPECT_EQ(exchanges.value(), 2);
+    EXPECT_EQ(s.exchanges(), "2");
+    // The label only shows the count: text written to it is not counted on.
+    s.program().views.board.exchanges->setCaption("41");
+    s.program().board.exchange(0, 0, 0, 1);
+    EXPECT_EQ(s.exchanges(), "3");
+
+    exchanges.forget();
+    EXPECT_EQ(exchanges.value(), std::nullopt);
+    EXPECT_EQ(s.exchanges(), "???");
+    // An unknown count stays unknown; the board still swaps.
+    exchanges.step();
+    const int first = s.row(0)[0];
+    s.program().board.exchange(0, 0, 0, 1);
+    EXPECT_EQ(s.exchanges(), "???");
+    EXPECT_NE(s.row(0)[0], first);
+
+    exchanges.reset();
+    exchanges.step();
+    EXPECT_EQ(exchanges.value(), 1);
+    EXPECT_EQ(s.exchanges(), "1");
 }
 
 TEST(Board, GlowWithNoTimeOrOutsideTheBoardChangesNothing) {
     Sim s;
-    Context& c = s.ctx();
-    for (int ticks : {0, -3}) GlowCell(c, 0, 5, ticks);
-    GlowCell(c, 0, 26, 5);
-    GlowCell(c, 4, 0, 5);
+    Program& c = s.program();
+    for (int ticks : {0, -3}) c.board.glow(0, 5, ticks);
+    c.board.glow(0, 26, 5);
+    c.board.glow(4, 0, 5);
     EXPECT_EQ(s.messageCalls(), 0);
-    EXPECT_EQ(c.Board[0][5].Glow, 0);
+    EXPECT_EQ(c.board.at(0, 5).Glow, 0);
     EXPECT_EQ(s.colourOf(0, 5), Colour::Red);
 }
 
 TEST(Board, AGlowLastsItsTicksThenTheRestColourReturns) {
     Sim s;
-    Context& c = s.ctx();
-    GlowCell(c, 0, 5, 1);
+    Program& c = s.program();
+    c.board.glow(0, 5, 1);
     EXPECT_EQ(s.colourOf(0, 5), Colour::Yellow);
-    Timer2Timer(c);
+    c.fadeTick();
     EXPECT_EQ(s.colourOf(0, 5), Colour::Red);
-    EXPECT_EQ(c.Board[0][5].Glow, -1);
+    EXPECT_EQ(c.board.at(0, 5).Glow, -1);
 
-    GlowCell(c, 1, 7, 3);  // an empty slot lights its full-height frame
+    c.board.glow(1, 7, 3);  // an empty slot lights its full-height frame
     EXPECT_EQ(s.colourOf(1, 7), Colour::Yellow);
-    Timer2Timer(c);
-    Timer2Timer(c);
+    c.fadeTick();
+    c.fadeTick();
     EXPECT_EQ(s.colourOf(1, 7), Colour::Yellow);
-    Timer2Timer(c);
+    c.fadeTick();
     EXPECT_EQ(s.colourOf(1, 7), Colour::Face);
 
-    GlowCell(c, -1, 9, 2);
-    DimCell(c, -1, 0);
+    c.board.glow(-1, 9, 2);
+    c.board.dim(-1, 0);
     EXPECT_EQ(s.colourOf(-1, 0), Colour::Face);
-    EXPECT_EQ(c.TempCell.Glow, -1);
+    EXPECT_EQ(c.board.temp().Glow, -1);
 }
 
 TEST(Board, PausedFreezesHighlightsWhichThenFadeWithTheTimeLeft) {
     Sim s;
-    Context& c = s.ctx();
-    GlowCell(c, 0, 2, 3);
-    Timer2Timer(c);
-    c.Paused = true;
-    for (int n = 0; n < 100; ++n) Timer2Timer(c);
-    EXPECT_EQ(c.Board[0][2].Glow, 2);
+    Program& c = s.program();
+    c.board.glow(0, 2, 3);
+    c.fadeTick();
+    c.trace.paused = true;
+    for (int n = 0; n < 100; ++n) c.fadeTick();
+    EXPECT_EQ(c.board.at(0, 2).Glow, 2);
     EXPECT_EQ(s.colourOf(0, 2), Colour::Yellow);
-    c.Paused = false;
-    Timer2Timer(c);
+    c.trace.paused = false;
+    c.fadeTick();
     EXPECT_EQ(s.colourOf(0, 2), Colour::Yellow);
-    Timer2Timer(c);
+    c.fadeTick();
     EXPECT_EQ(s.colourOf(0, 2), Colour::Red);
 }
 
 TEST(Board, DimAllEndsEveryHighlight) {
     Sim s;
-    Context& c = s.ctx();
-    GlowCell(c, 0, 0, 50);
-    GlowCell(c, 1, 25, 50);
-    GlowCell(c, 2, 13, 50);
-    GlowCell(c, -1, 0, 50);
-    DimAll(c);
+    Program& c = s.program();
+    c.board.glow(0, 0, 50);
+    c.board.glow(1, 25, 50);
+    c.board.glow(2, 13, 50);
+    c.board.glow(-1, 0, 50);
+    c.board.dimAll();
     EXPECT_EQ(s.colourOf(0, 0), Colour::Red);
     EXPECT_EQ(s.colourOf(1, 25), Colour::Face);
     EXPECT_EQ(s.colourOf(2, 13), Colour::Face);
     EXPECT_EQ(s.colourOf(-1, 0), Colour::Face);
     for (int r = 0; r < 3; ++r)
-        for (int i = 0; i < 26; ++i) EXPECT_EQ(c.Board[r][i].Glow, -1);
-    EXPECT_EQ(c.TempCell.Glow, -1);
+        for (int i = 0; i < 26; ++i) EXPECT_EQ(c.board.at(r, i).Glow, -1);
+    EXPECT_EQ(c.board.temp().Glow, -1);
 }
 
 TEST(Board, TheFadeTickComesEvery50msOfProcessedTimeAndCoalesces) {
     Sim s;
-    GlowCell(s.ctx(), 0, 0, 2);
+    s.program().board.glow(0, 0, 2);
     const long ticks = s.ticks();
     s.sleep(500);  // a routine's own sleep: no tick runs meanwhile
     s.processMessages();
@@ -154,7 +164,7 @@ TEST(Exchange, RefusalsDoNothingAtAll) {
                               {3, 0, 0, 0}, {0, 4, -2, 0},  {2, 25, 2, 25}};
     for (const auto& a : refused) {
         Sim s;
-        ExchangeCells(s.ctx(), a[0], a[1], a[2], a[3]);
+        s.program().board.exchange(a[0], a[1], a[2], a[3]);
         EXPECT_EQ(s.messageCalls(), 0);
         EXPECT_EQ(s.slept(), 0);
         EXPECT_EQ(s.exchanges(), "0");
@@ -172,9 +182,9 @@ TEST(Exchange, OnlyASecondTemporarySlotGoesUncounted) {
     };
     for (const Case& k : cases) {
         Sim s;
-        if (k.a[0] == -1) ExchangeCells(s.ctx(), 0, 4, -1, 0);  // something to bring back
-        s.ctx().ui.Label9->setCaption("5");
-        ExchangeCells(s.ctx(), k.a[0], k.a[1], k.a[2], k.a[3]);
+        if (k.a[0] == -1) s.program().board.exchange(0, 4, -1, 0);  // something to bring back
+        for (int n = 0; n < 5; ++n) s.program().board.exchanges.step();
+        s.program().board.exchange(k.a[0], k.a[1], k.a[2], k.a[3]);
         EXPECT_EQ(s.exchanges(), k.after) << k.a[0] << "," << k.a[1] << "," << k.a[2] << "," << k.a[3];
         EXPECT_EQ(s.boardProblems(), "");
     }
@@ -189,7 +199,7 @@ TEST(Exchange, FrameCountsFollowTheHorizontalDistance) {
     };
     for (const Case& k : cases) {
         Sim s;
-        ExchangeCells(s.ctx(), k.r1, k.i1, k.r2, k.i2);
+        s.program().board.exchange(k.r1, k.i1, k.r2, k.i2);
         EXPECT_EQ(s.glideTicks(), k.frames) << k.r1 << "," << k.i1 << " " << k.r2 << "," << k.i2;
         EXPECT_EQ(s.slept(), 0);
         // One 64 Hz tick per frame: neighbours last 0.27 s, straight down 0.81 s.
@@ -201,59 +211,59 @@ TEST(Exchange, FrameCountsFollowTheHorizontalDistance) {
 
 TEST(Exchange, NeighboursGlideWithTheirBottomsOnTheRow) {
     Sim s;
-    sim::FakeBar& p = s.barOf(0, 3);  // left 78, height 33
-    sim::FakeBar& q = s.barOf(0, 4);  // left 100, height 41
+    PlainBar& p = s.barOf(0, 3);  // left 78, height 33
+    PlainBar& q = s.barOf(0, 4);  // left 100, height 41
     ASSERT_EQ(p.left(), 78);
     ASSERT_EQ(q.left(), 100);
     std::vector<std::array<int, 4>> frames;
     s.at(sim::AtCall{1}, sim::Do{[&] { frames.push_back({p.left(), q.left(), p.bottom(), q.bottom()}); }});
     s.at(sim::AtCall{2}, sim::Do{[&] { frames.push_back({p.left(), q.left(), p.bottom(), q.bottom()}); }});
-    ExchangeCells(s.ctx(), 0, 3, 0, 4);
+    s.program().board.exchange(0, 3, 0, 4);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0], (std::array<int, 4>{78, 100, 233, 233}));
     EXPECT_EQ(frames[1], (std::array<int, 4>{79, 98, 233, 233}));
     EXPECT_EQ(p.left(), 100);
     EXPECT_EQ(q.left(), 78);
-    EXPECT_EQ(s.ctx().Board[0][3].Value, 5);
-    EXPECT_EQ(s.ctx().Board[0][4].Value, 4);
+    EXPECT_EQ(s.program().board.at(0, 3).Value, 5);
+    EXPECT_EQ(s.program().board.at(0, 4).Value, 4);
 }
 
 TEST(Exchange, ABarDropsIntoTheEmptySlotBelowAndTheFrameRises) {
     Sim s;
-    sim::FakeBar& red = s.barOf(0, 5);
-    sim::FakeBar& empty = s.barOf(1, 5);
+    PlainBar& red = s.barOf(0, 5);
+    PlainBar& empty = s.barOf(1, 5);
     std::vector<int> lefts;
     for (long n = 1; n <= 52; ++n) s.at(sim::AtCall{n}, sim::Do{[&] { lefts.push_back(red.left()); }});
-    ExchangeCells(s.ctx(), 0, 5, 1, 5);
+    s.program().board.exchange(0, 5, 1, 5);
     EXPECT_EQ(lefts, std::vector<int>(52, 122));
     EXPECT_EQ(red.bottom(), 465);
     EXPECT_EQ(empty.bottom(), 233);
-    EXPECT_EQ(s.ctx().Board[1][5].Value, 6);
+    EXPECT_EQ(s.program().board.at(1, 5).Value, 6);
     EXPECT_EQ(s.colourOf(1, 5), Colour::Red);
     EXPECT_EQ(s.boardProblems(), "");
 }
 
 TEST(Exchange, ALitBarKeepsItsGlowAndTimeAtItsNewSlot) {
     Sim s;
-    Context& c = s.ctx();
-    GlowCell(c, 0, 2, 2);
-    c.Paused = true;  // keep the fade tick from counting during the glide
-    ExchangeCells(c, 0, 2, 0, 20);
-    EXPECT_EQ(c.Board[0][20].Glow, 2);
+    Program& c = s.program();
+    c.board.glow(0, 2, 2);
+    c.trace.paused = true;  // keep the fade tick from counting during the glide
+    c.board.exchange(0, 2, 0, 20);
+    EXPECT_EQ(c.board.at(0, 20).Glow, 2);
     EXPECT_EQ(s.colourOf(0, 20), Colour::Yellow);
-    EXPECT_EQ(c.Board[0][2].Glow, 0);  // slot 20's untouched start value came along
-    c.Paused = false;
-    Timer2Timer(c);
-    Timer2Timer(c);
+    EXPECT_EQ(c.board.at(0, 2).Glow, 0);  // slot 20's untouched start value came along
+    c.trace.paused = false;
+    c.fadeTick();
+    c.fadeTick();
     EXPECT_EQ(s.colourOf(0, 20), Colour::Red);
     EXPECT_EQ(s.boardProblems(), "");
 }
 
 TEST(Exchange, SilentExchangesJumpUncountedAndProcessMessagesOnce) {
     Sim s;
-    s.ctx().Animate = false;
-    s.ctx().ui.Label9->setCaption("???");
-    ExchangeCells(s.ctx(), 0, 0, 0, 25);
+    s.program().mode.setSilent(true);
+    s.program().views.board.exchanges->setCaption("???");
+    s.program().board.exchange(0, 0, 0, 25);
     EXPECT_EQ(s.exchanges(), "???");
     EXPECT_EQ(s.messageCalls(), 1);
     EXPECT_EQ(s.slept(), 0);

@@ -17,7 +17,7 @@ namespace {
 using sim::AtAnnouncement;
 using sim::AtCall;
 using sim::AtWait;
-using sim::Btn;
+using varno::Command;
 using sim::Click;
 using sim::Do;
 using sim::Sim;
@@ -29,21 +29,21 @@ struct Buttons {
 };
 
 Buttons Commands(const Sim& s) {
-    const bool all = s.enabled(Btn::Shuffle) && s.enabled(Btn::Ascending) && s.enabled(Btn::Descending) &&
-                     s.enabled(Btn::Start);
-    const bool none = !s.enabled(Btn::Shuffle) && !s.enabled(Btn::Ascending) && !s.enabled(Btn::Descending) &&
-                      !s.enabled(Btn::Start);
+    const bool all = s.enabled(Command::Shuffle) && s.enabled(Command::Ascending) && s.enabled(Command::Descending) &&
+                     s.enabled(Command::Start);
+    const bool none = !s.enabled(Command::Shuffle) && !s.enabled(Command::Ascending) && !s.enabled(Command::Descending) &&
+                      !s.enabled(Command::Start);
     EXPECT_TRUE(all || none) << "the three presets and Start always go together";
-    return {all, s.enabled(Btn::Finish)};
+    return {all, s.enabled(Command::Finish)};
 }
 
 TEST(Start, EntriesWithoutARoutineOnlyToggleTheButtons) {
     for (int entry : {-1, 0, 12, 17, 99}) {
         Sim s;
-        s.click(Btn::Finish);
+        s.click(Command::Finish);
         EXPECT_EQ(s.comparisons(), "???");
         s.run(entry);
-        EXPECT_TRUE(s.ctx().Animate);
+        EXPECT_TRUE(s.program().mode.animated());
         EXPECT_EQ(s.comparisons(), "???");
         EXPECT_EQ(s.exchanges(), "???");
         const Buttons b = Commands(s);
@@ -56,15 +56,15 @@ TEST(Start, EntriesWithoutARoutineOnlyToggleTheButtons) {
 
 TEST(Start, AfterFinishOutsideARunTheNextRunCountsAfresh) {
     Sim s;
-    s.click(Btn::Finish);
-    EXPECT_FALSE(s.ctx().Animate);
-    EXPECT_FALSE(s.enabled(Btn::Finish));
-    EXPECT_TRUE(s.enabled(Btn::Start));
+    s.click(Command::Finish);
+    EXPECT_FALSE(s.program().mode.animated());
+    EXPECT_FALSE(s.enabled(Command::Finish));
+    EXPECT_TRUE(s.enabled(Command::Start));
     EXPECT_TRUE(s.sortedAndTidy());
     s.run(kSelection);
     EXPECT_EQ(s.comparisons(), "650");
     EXPECT_EQ(s.exchanges(), "0");
-    EXPECT_TRUE(s.ctx().Animate);
+    EXPECT_TRUE(s.program().mode.animated());
 }
 
 TEST(Start, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
@@ -82,7 +82,7 @@ TEST(Start, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
     EXPECT_TRUE(after.presetsAndStart);
     EXPECT_FALSE(after.finish);
 
-    for (Btn preset : {Btn::Shuffle, Btn::Ascending, Btn::Descending}) {
+    for (Command preset : {Command::Shuffle, Command::Ascending, Command::Descending}) {
         inPreset = {true, true};
         s.at(AtCall{s.messageCalls() + 1}, Do{[&] { inPreset = Commands(s); }});
         s.click(preset);
@@ -96,13 +96,13 @@ TEST(Start, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
 
 TEST(Start, ChangingTheSelectionDuringARunChangesNothingOfIt) {
     Sim s;
-    s.click(Btn::Descending);
+    s.click(Command::Descending);
     s.at(AtAnnouncement{7, 1}, sim::Choose{1});
     s.run(kSelection);
     EXPECT_EQ(s.comparisons(), "650");
     EXPECT_EQ(s.exchanges(), "13");
     EXPECT_EQ(s.listing().items.at(0).text, "procedure SSort;");
-    EXPECT_EQ(s.ctx().ui.ComboBox1->index(), 1);
+    EXPECT_EQ(s.program().views.chooser->index(), 1);
 }
 
 // Finish in every state of a run: afterwards the row is sorted, nothing is
@@ -112,33 +112,33 @@ TEST(Finish, EveryMomentEndsConsistent) {
         const char* name;
         std::function<void(Sim&)> arrange;
     } cases[] = {
-        {"running", [](Sim& s) { s.at(AtAnnouncement{8, 40}, Click{Btn::Finish}); }},
+        {"running", [](Sim& s) { s.at(AtAnnouncement{8, 40}, Click{Command::Finish}); }},
         {"armed",
          [](Sim& s) {
-             s.at(AtAnnouncement{8, 40}, Click{Btn::Pause});
-             s.at(AtAnnouncement{8, 40}, Click{Btn::Finish});
+             s.at(AtAnnouncement{8, 40}, Click{Command::Pause});
+             s.at(AtAnnouncement{8, 40}, Click{Command::Finish});
          }},
         {"waiting",
          [](Sim& s) {
-             s.at(AtAnnouncement{7, 5}, Click{Btn::Pause});
-             s.at(AtWait{1}, Click{Btn::Finish});
+             s.at(AtAnnouncement{7, 5}, Click{Command::Pause});
+             s.at(AtWait{1}, Click{Command::Finish});
          }},
         {"gliding",  // the fifth frame of the first exchange
          [](Sim& s) {
-             s.at(AtAnnouncement{11, 1}, Do{[&s] { s.at(AtCall{s.messageCalls() + 6}, Click{Btn::Finish}); }});
+             s.at(AtAnnouncement{11, 1}, Do{[&s] { s.at(AtCall{s.messageCalls() + 6}, Click{Command::Finish}); }});
          }},
     };
     for (const Case& k : cases) {
         Sim s;
-        s.click(Btn::Shuffle);
+        s.click(Command::Shuffle);
         k.arrange(s);
         s.run(kSelection);
         SCOPED_TRACE(k.name);
         EXPECT_FALSE(s.hung());
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
-        EXPECT_EQ(s.ctx().WaitDepth, 0);
-        EXPECT_FALSE(s.ctx().Animate);
+        EXPECT_EQ(s.program().trace.waitDepth, 0);
+        EXPECT_FALSE(s.program().mode.animated());
         EXPECT_EQ(s.comparisons(), "???");
         EXPECT_EQ(s.exchanges(), "???");
         const Buttons b = Commands(s);
@@ -152,9 +152,9 @@ TEST(Finish, EveryMomentEndsConsistent) {
 
 TEST(Finish, APresetCannotBeFinished) {
     Sim s;
-    s.at(AtCall{3}, Click{Btn::Finish});
-    s.click(Btn::Descending);
-    EXPECT_TRUE(s.ctx().Animate);
+    s.at(AtCall{3}, Click{Command::Finish});
+    s.click(Command::Descending);
+    EXPECT_TRUE(s.program().mode.animated());
     EXPECT_EQ(s.comparisons(), "0");
     EXPECT_EQ(s.row(0)[0], 26);
     EXPECT_EQ(s.pendingActions(), 0u);
@@ -174,21 +174,21 @@ TEST(Close, DuringARunTheWindowStaysUntilTheRunReturns) {
 TEST(Close, WhileWaitingTheWindowStaysUsableUntilTheRunReturns) {
     Sim s;
     bool openAfterClose = false, stillStepping = false;
-    s.at(AtAnnouncement{7, 2}, Click{Btn::Pause});
+    s.at(AtAnnouncement{7, 2}, Click{Command::Pause});
     s.at(AtWait{1}, Do{[&] {
              s.requestClose();
              openAfterClose = !s.closed();
-             s.click(Btn::Next);
+             s.click(Command::Next);
              s.at(AtWait{1}, Do{[&] {
                       stillStepping = !s.closed();
-                      s.click(Btn::Continue);
+                      s.click(Command::Continue);
                   }});
          }});
     s.run(kSelection);
     EXPECT_TRUE(openAfterClose);
     EXPECT_TRUE(stillStepping);
     EXPECT_TRUE(s.closed());
-    EXPECT_EQ(s.ctx().WaitsBegun, 2);
+    EXPECT_EQ(s.program().trace.waitsBegun, 2);
 }
 
 TEST(Close, OutsideARunClosesAtOnce) {
@@ -199,51 +199,51 @@ TEST(Close, OutsideARunClosesAtOnce) {
 
 TEST(Presets, TheFirstShuffleAfterStartIsAlwaysTheSame) {
     Sim s;
-    s.click(Btn::Shuffle);
+    s.click(Command::Shuffle);
     EXPECT_EQ(s.row(0), sim::kFirstShuffle);
     EXPECT_EQ(s.boardProblems(), "");
     EXPECT_EQ(s.slept(), 0);
-    EXPECT_TRUE(s.ctx().Animate);
+    EXPECT_TRUE(s.program().mode.animated());
 
     // 101 pairs drawn from seed 0, seven of them equal.
     Sim fresh;
     int equal = 0;
-    for (int n = 0; n < 101; ++n) equal += Random(fresh.ctx(), 26) == Random(fresh.ctx(), 26);
+    for (int n = 0; n < 101; ++n) equal += fresh.program().random.next(26) == fresh.program().random.next(26);
     EXPECT_EQ(equal, 7);
-    EXPECT_EQ(fresh.ctx().RandSeed, s.ctx().RandSeed);
+    EXPECT_EQ(fresh.program().random.seed, s.program().random.seed);
 
     // Every program start gives the same sequence of shuffles.
     Sim again;
     for (int n = 0; n < 3; ++n) {
-        s.click(Btn::Shuffle);
-        again.click(Btn::Shuffle);
+        s.click(Command::Shuffle);
+        again.click(Command::Shuffle);
     }
-    again.click(Btn::Shuffle);
+    again.click(Command::Shuffle);
     EXPECT_EQ(s.row(0), again.row(0));
     EXPECT_NE(s.row(0), sim::kFirstShuffle);
 }
 
 TEST(Presets, GeneratorFollowsItsFormula) {
     Sim s;
-    Context& c = s.ctx();
-    EXPECT_EQ(Random(c, 26), 0);  // seed 1
-    EXPECT_EQ(c.RandSeed, 1u);
-    EXPECT_EQ(Random(c, 1000000), 31379);  // seed 134775814
-    c.RandSeed = 0xFFFFFFFFu;               // the product wraps: seed 4160191484
-    EXPECT_EQ(Random(c, 26), 25);
-    EXPECT_EQ(c.RandSeed, 4160191484u);
-    EXPECT_EQ(Random(c, 1), 0);
+    Program& c = s.program();
+    EXPECT_EQ(c.random.next(26), 0);  // seed 1
+    EXPECT_EQ(c.random.seed, 1u);
+    EXPECT_EQ(c.random.next(1000000), 31379);  // seed 134775814
+    c.random.seed = 0xFFFFFFFFu;               // the product wraps: seed 4160191484
+    EXPECT_EQ(c.random.next(26), 25);
+    EXPECT_EQ(c.random.seed, 4160191484u);
+    EXPECT_EQ(c.random.next(1), 0);
 }
 
 TEST(Presets, OrderPresetsResetCountersButShuffleLeavesThem) {
     struct Case {
-        Btn preset;
+        Command preset;
         const char* counters;
         std::vector<int> row;
     } cases[] = {
-        {Btn::Ascending, "0", {}},
-        {Btn::Descending, "0", {}},
-        {Btn::Shuffle, "???", sim::kFirstShuffle},
+        {Command::Ascending, "0", {}},
+        {Command::Descending, "0", {}},
+        {Command::Shuffle, "???", sim::kFirstShuffle},
     };
     std::vector<int> up, down;
     for (int v = 1; v <= 26; ++v) up.push_back(v), down.insert(down.begin(), v);
@@ -251,28 +251,28 @@ TEST(Presets, OrderPresetsResetCountersButShuffleLeavesThem) {
     cases[1].row = down;
     for (const Case& k : cases) {
         Sim s;
-        s.click(Btn::Finish);
-        s.click(Btn::Pause);
+        s.click(Command::Finish);
+        s.click(Command::Pause);
         s.click(k.preset);
         EXPECT_EQ(s.comparisons(), k.counters);
         EXPECT_EQ(s.exchanges(), k.counters);
         EXPECT_EQ(s.row(0), k.row);
-        EXPECT_TRUE(s.ctx().Animate);
-        const bool reset = k.preset != Btn::Shuffle;
-        EXPECT_EQ(s.ctx().Paused, !reset);
-        EXPECT_EQ(s.enabled(Btn::Pause), reset);
-        EXPECT_EQ(s.enabled(Btn::Next), !reset);
+        EXPECT_TRUE(s.program().mode.animated());
+        const bool reset = k.preset != Command::Shuffle;
+        EXPECT_EQ(s.program().trace.paused, !reset);
+        EXPECT_EQ(s.enabled(Command::Pause), reset);
+        EXPECT_EQ(s.enabled(Command::Next), !reset);
     }
 }
 
 TEST(Presets, DescendingThenAscendingRestoresTheStartLayout) {
     Sim s;
-    s.click(Btn::Shuffle);
-    s.click(Btn::Descending);
-    s.click(Btn::Ascending);
+    s.click(Command::Shuffle);
+    s.click(Command::Descending);
+    s.click(Command::Ascending);
     EXPECT_TRUE(s.sortedAndTidy());
     EXPECT_EQ(s.boardProblems(), "");
-    for (int i = 0; i < 26; ++i) EXPECT_EQ(&s.barOf(0, i), &s.panel(i + 2)) << i;
+    for (int i = 0; i < 26; ++i) EXPECT_EQ(&s.barOf(0, i), &s.bar(0, i)) << i;
 }
 
 TEST(Presets, LeaveTheListingAndWatchOfThePreviousRun) {
@@ -282,7 +282,7 @@ TEST(Presets, LeaveTheListingAndWatchOfThePreviousRun) {
     const int selected = s.selectedLine();
     const auto watch = s.watchTable().all();
     const auto log = s.announced().size();
-    for (Btn b : {Btn::Shuffle, Btn::Ascending, Btn::Shuffle, Btn::Descending}) s.click(b);
+    for (Command b : {Command::Shuffle, Command::Ascending, Command::Shuffle, Command::Descending}) s.click(b);
     EXPECT_EQ(s.listing().items.size(), items);
     EXPECT_EQ(s.selectedLine(), selected);
     EXPECT_EQ(s.watchTable().all(), watch);
@@ -291,9 +291,9 @@ TEST(Presets, LeaveTheListingAndWatchOfThePreviousRun) {
 
 TEST(Presets, EndEveryHighlight) {
     Sim s;
-    GlowCell(s.ctx(), 0, 3, 500);
-    GlowCell(s.ctx(), 1, 3, 500);
-    s.click(Btn::Descending);
+    s.program().board.glow(0, 3, 500);
+    s.program().board.glow(1, 3, 500);
+    s.click(Command::Descending);
     EXPECT_EQ(s.colourOf(0, 3), Colour::Red);
     EXPECT_EQ(s.colourOf(1, 3), Colour::Face);
     EXPECT_EQ(s.boardProblems(), "");
@@ -322,25 +322,25 @@ public:
 TEST(Commands, AFailureInsideACommandGivesTheButtonsBack) {
     struct Case {
         const char* name;
-        sim::Btn button;
-    } cases[] = {{"Start", sim::Btn::Start}, {"ascending", sim::Btn::Ascending}, {"descending", sim::Btn::Descending}};
+        Command button;
+    } cases[] = {{"Start", Command::Start}, {"ascending", Command::Ascending}, {"descending", Command::Descending}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::Sim s;
         FailingLabel label;
-        s.ctx().ui.Label8 = &label;  // Start's routine and "<<"/">>" all restart the counters
+        s.program().views.board.comparisons = &label;  // Start's routine and "<<"/">>" all restart the counters
         label.armed = true;
         s.choose(4);
         EXPECT_THROW(s.click(c.button), std::runtime_error);
-        EXPECT_TRUE(s.enabled(sim::Btn::Start));
-        EXPECT_TRUE(s.enabled(sim::Btn::Shuffle));
-        EXPECT_TRUE(s.enabled(sim::Btn::Ascending));
-        EXPECT_TRUE(s.enabled(sim::Btn::Descending));
-        EXPECT_FALSE(s.enabled(sim::Btn::Finish));
-        EXPECT_TRUE(s.ctx().Animate);
-        EXPECT_FALSE(s.ctx().Busy);
+        EXPECT_TRUE(s.enabled(Command::Start));
+        EXPECT_TRUE(s.enabled(Command::Shuffle));
+        EXPECT_TRUE(s.enabled(Command::Ascending));
+        EXPECT_TRUE(s.enabled(Command::Descending));
+        EXPECT_FALSE(s.enabled(Command::Finish));
+        EXPECT_TRUE(s.program().mode.animated());
+        EXPECT_FALSE(s.program().busy);
         label.armed = false;
-        s.ctx().ui.Label8 = &label;
+        s.program().views.board.comparisons = &label;
     }
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 using sim::AtCall;
 using sim::AtWait;
-using sim::Btn;
+using varno::Command;
 using sim::Click;
 using sim::Do;
 using sim::Sim;
@@ -107,8 +107,8 @@ private:
     static std::array<int, 79> Snapshot(Sim& s) {
         std::array<int, 79> a{};
         for (int r = 0; r < 3; ++r)
-            for (int i = 0; i < 26; ++i) a[static_cast<std::size_t>(r * 26 + i)] = s.ctx().Board[r][i].Value;
-        a[78] = s.ctx().TempCell.Value;
+            for (int i = 0; i < 26; ++i) a[static_cast<std::size_t>(r * 26 + i)] = s.program().board.at(r, i).Value;
+        a[78] = s.program().board.temp().Value;
         return a;
     }
     static std::vector<int> Row(const std::array<int, 79>& a, int r) {
@@ -176,15 +176,15 @@ private:
     std::shared_ptr<State> st_;
 };
 
-void Preset(Sim& s, const std::vector<Btn>& presets) {
-    for (Btn b : presets) s.click(b);
+void Preset(Sim& s, const std::vector<Command>& presets) {
+    for (Command b : presets) s.click(b);
 }
 
-const std::vector<Btn> kFromStart{};
-const std::vector<Btn> kDescending{Btn::Descending};
-const std::vector<Btn> kShuffled{Btn::Shuffle};
+const std::vector<Command> kFromStart{};
+const std::vector<Command> kDescending{Command::Descending};
+const std::vector<Command> kShuffled{Command::Shuffle};
 
-std::vector<int> StartingRow(const std::vector<Btn>& presets) {
+std::vector<int> StartingRow(const std::vector<Command>& presets) {
     if (presets == kDescending) return Descending();
     if (presets == kShuffled) return sim::kFirstShuffle;
     return Ascending();
@@ -196,7 +196,7 @@ std::vector<int> StartingRow(const std::vector<Btn>& presets) {
 struct PassCase {
     const char* name;
     int entry;
-    std::vector<Btn> presets;
+    std::vector<Command> presets;
     std::size_t passes;
     int countedPerPass;  // exchange counter growth per pass
 };
@@ -317,7 +317,7 @@ TEST(Merge, AscendingInputAlternatesOddAndEvenValues) {
 
 TEST(NaturalMerge, FirstPassOnDescendingInput) {
     Sim s;
-    s.click(Btn::Descending);
+    s.click(Command::Descending);
     MoveWatch w(s);
     s.run(kNaturalMerge);
     ASSERT_GE(w.passes(), 1u);
@@ -332,7 +332,7 @@ TEST(NaturalMerge, FirstPassOnDescendingInput) {
 
 TEST(ReverseMerge, DescendingInputComesBackOffTheStackThen26) {
     Sim s;
-    s.click(Btn::Descending);
+    s.click(Command::Descending);
     MoveWatch w(s);
     s.run(kReverseMerge);
     ASSERT_EQ(w.passes(), 1u);
@@ -369,7 +369,7 @@ TEST(ReverseMerge, AscendingInputLeavesTheStackUnused) {
 struct FinishCase {
     const char* name;
     int entry;
-    std::vector<Btn> presets;
+    std::vector<Command> presets;
     std::size_t atMove;    // Finish inside the exchange of this move
     std::size_t passes;    // the run still takes all its passes
     const char* counters;  // what both counters show at the end
@@ -388,13 +388,13 @@ TEST_P(FinishAtAMove, TheRunCompletesSilentlyWithTheAuxiliaryRowsEmpty) {
     std::size_t announcedAtFinish = 0;
     w->onMove = [&](std::size_t n) {
         if (n != c.atMove) return;
-        s.click(Btn::Finish);
+        s.click(Command::Finish);
         finishedAt = s.nowMs();
         announcedAtFinish = s.announced().size();
     };
     s.run(c.entry);
 
-    ASSERT_EQ(s.ctx().Finishes, 1) << "the moment lies within the run";
+    ASSERT_EQ(s.finishes(), 1) << "the moment lies within the run";
     EXPECT_EQ(w.faults(), "");
     EXPECT_EQ(w.passes(), c.passes);
     EXPECT_EQ(w->merged.size(), c.passes);
@@ -404,9 +404,9 @@ TEST_P(FinishAtAMove, TheRunCompletesSilentlyWithTheAuxiliaryRowsEmpty) {
     EXPECT_EQ(s.exchanges(), c.counters);
     EXPECT_EQ(s.announced().size(), announcedAtFinish) << "no line announced after Finish";
     EXPECT_LE(s.nowMs() - finishedAt, kLongestGlideMs) << "only the glide under way finishes its frames";
-    EXPECT_FALSE(s.ctx().Animate);
-    EXPECT_FALSE(s.enabled(Btn::Finish));
-    EXPECT_TRUE(s.enabled(Btn::Start));
+    EXPECT_FALSE(s.program().mode.animated());
+    EXPECT_FALSE(s.enabled(Command::Finish));
+    EXPECT_TRUE(s.enabled(Command::Start));
     EXPECT_FALSE(s.hung());
 }
 
@@ -446,7 +446,7 @@ TEST(NaturalMerge, FinishWhileStoppedOnAnyLine) {
     for (int line : {7, 9, 12, 14, 16, 17, 18, 20, 22, 24, 25, 27, 29, 31}) {
         SCOPED_TRACE(line);
         Sim s;
-        s.click(Btn::Descending);
+        s.click(Command::Descending);
         MoveWatch w(s);
         // The listing exists once the first value moves; line `line` is met
         // again later in the run.
@@ -454,11 +454,11 @@ TEST(NaturalMerge, FinishWhileStoppedOnAnyLine) {
         int stoppedAt = -1;
         s.at(AtWait{1}, Do{[&] {
                  stoppedAt = s.selectedLine();
-                 s.click(Btn::Finish);
+                 s.click(Command::Finish);
              }});
         s.run(kNaturalMerge);
         EXPECT_EQ(stoppedAt, line);
-        EXPECT_EQ(s.ctx().WaitsBegun, 1);
+        EXPECT_EQ(s.program().trace.waitsBegun, 1);
         EXPECT_EQ(s.selectedLine(), line);
         EXPECT_EQ(s.comparisons(), "???");
         EXPECT_EQ(s.exchanges(), "???");
@@ -466,13 +466,13 @@ TEST(NaturalMerge, FinishWhileStoppedOnAnyLine) {
         EXPECT_EQ(w.passes(), 16u);
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
-        EXPECT_TRUE(s.enabled(Btn::Next));
-        EXPECT_TRUE(s.enabled(Btn::Continue));
+        EXPECT_TRUE(s.enabled(Command::Next));
+        EXPECT_TRUE(s.enabled(Command::Continue));
     }
 }
 
 // ---------------------------------------------------------------------------
-// Linear selection: the silent copy and a Paused left from before
+// Linear selection: the silent copy and a pause left from before
 
 struct CopyFinishCase {
     long call;          // which message processing of the run gets the Finish
@@ -494,19 +494,19 @@ TEST(LinearSelection, FinishDuringTheCopyStaysInForce) {
     for (const CopyFinishCase& c : cases) {
         SCOPED_TRACE(c.call);
         Sim s;
-        s.click(Btn::Descending);
+        s.click(Command::Descending);
         const long c0 = s.messageCalls();
         const long long sleptBefore = s.slept();
         int rowOne = -1;
         s.at(AtCall{c0 + c.call}, Do{[&] { rowOne = static_cast<int>(Values(s.row(1)).size()); }});
-        s.at(AtCall{c0 + c.call}, Click{Btn::Finish});
+        s.at(AtCall{c0 + c.call}, Click{Command::Finish});
         s.run(kLinearSelection);
 
-        EXPECT_EQ(s.ctx().Finishes, 1);
+        EXPECT_EQ(s.finishes(), 1);
         EXPECT_EQ(rowOne, c.rowOneHolds);
         EXPECT_EQ(s.comparisons(), c.counters);
         EXPECT_EQ(s.exchanges(), c.counters);
-        EXPECT_FALSE(s.ctx().Animate);
+        EXPECT_FALSE(s.program().mode.animated());
         EXPECT_EQ(s.selectedLine(), c.selectedLine);
         EXPECT_EQ(s.announced().back(), c.selectedLine) << "nothing announced after Finish";
         EXPECT_EQ(s.slept(), sleptBefore) << "no probe pauses, no glides";
@@ -515,17 +515,17 @@ TEST(LinearSelection, FinishDuringTheCopyStaysInForce) {
         EXPECT_EQ(s.watch("k"), "0");
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
-        EXPECT_FALSE(s.enabled(Btn::Finish));
-        EXPECT_TRUE(s.enabled(Btn::Start));
-        EXPECT_TRUE(s.enabled(Btn::Pause));
-        EXPECT_FALSE(s.enabled(Btn::Next));
-        EXPECT_FALSE(s.enabled(Btn::Continue));
-        EXPECT_EQ(s.ctx().WaitsBegun, 0);
+        EXPECT_FALSE(s.enabled(Command::Finish));
+        EXPECT_TRUE(s.enabled(Command::Start));
+        EXPECT_TRUE(s.enabled(Command::Pause));
+        EXPECT_FALSE(s.enabled(Command::Next));
+        EXPECT_FALSE(s.enabled(Command::Continue));
+        EXPECT_EQ(s.program().trace.waitsBegun, 0);
     }
 }
 
 struct ReleaseCase {
-    Btn button;
+    Command button;
     const char* counters[2];  // comparisons, exchanges at the end
     bool animated;
 };
@@ -535,16 +535,16 @@ struct ReleaseCase {
 // after its release runs on without another stop.
 TEST(LinearSelection, APausedLeftSetStopsAtLine2BeforeTheCountersRestart) {
     const ReleaseCase cases[] = {
-        {Btn::Next, {"2028", "26"}, true},
-        {Btn::Continue, {"2028", "26"}, true},
-        {Btn::Finish, {"0", "0"}, false},
+        {Command::Next, {"2028", "26"}, true},
+        {Command::Continue, {"2028", "26"}, true},
+        {Command::Finish, {"0", "0"}, false},
     };
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.button));
         Sim s;
-        s.at(AtCall{30}, Click{Btn::Pause});
+        s.at(AtCall{30}, Click{Command::Pause});
         s.run(kMerge);
-        ASSERT_TRUE(s.ctx().Paused);
+        ASSERT_TRUE(s.program().trace.paused);
         ASSERT_EQ(s.comparisons(), "76");
 
         int line = -1;
@@ -556,7 +556,7 @@ TEST(LinearSelection, APausedLeftSetStopsAtLine2BeforeTheCountersRestart) {
                  counters = s.comparisons() + "/" + s.exchanges();
                  row0 = s.row(0);
                  row1 = s.row(1);
-                 nextAndContinue = s.enabled(Btn::Next) && s.enabled(Btn::Continue);
+                 nextAndContinue = s.enabled(Command::Next) && s.enabled(Command::Continue);
                  s.click(c.button);
              }});
         s.run(kLinearSelection);
@@ -566,8 +566,8 @@ TEST(LinearSelection, APausedLeftSetStopsAtLine2BeforeTheCountersRestart) {
         EXPECT_EQ(row0, Ascending()) << "nothing moved yet";
         EXPECT_EQ(row1, std::vector<int>(26, 0));
         EXPECT_TRUE(nextAndContinue);
-        EXPECT_EQ(s.ctx().WaitsBegun, 1) << "no stop after the release";
-        EXPECT_FALSE(s.ctx().Paused);
+        EXPECT_EQ(s.program().trace.waitsBegun, 1) << "no stop after the release";
+        EXPECT_FALSE(s.program().trace.paused);
         EXPECT_EQ(s.comparisons(), c.counters[0]);
         EXPECT_EQ(s.exchanges(), c.counters[1]);
         EXPECT_EQ(s.selectedLine(), c.animated ? 11 : 2);
@@ -591,9 +591,9 @@ TEST(NoListing, AnEarlierListingWithItsBreakpointsStaysAndStopsNothing) {
         const auto watch = s.watchTable().all();
         ASSERT_FALSE(items.empty());
 
-        s.click(Btn::Descending);
+        s.click(Command::Descending);
         s.run(entry);
-        EXPECT_EQ(s.ctx().WaitsBegun, 0);
+        EXPECT_EQ(s.program().trace.waitsBegun, 0);
         EXPECT_TRUE(s.announced().empty());
         EXPECT_EQ(s.selectedLine(), selected);
         EXPECT_EQ(s.watchTable().all(), watch);
@@ -613,12 +613,12 @@ TEST(NoListing, PauseDuringTheRunStaysSetAfterIt) {
     for (int entry : {kMerge, kReverseMerge}) {
         SCOPED_TRACE(entry);
         Sim s;
-        s.click(Btn::Descending);
-        s.at(AtCall{s.messageCalls() + 100}, Click{Btn::Pause});
+        s.click(Command::Descending);
+        s.at(AtCall{s.messageCalls() + 100}, Click{Command::Pause});
         s.run(entry);
-        EXPECT_TRUE(s.ctx().Paused);
-        EXPECT_FALSE(s.enabled(Btn::Pause));
-        EXPECT_EQ(s.ctx().WaitsBegun, 0);
+        EXPECT_TRUE(s.program().trace.paused);
+        EXPECT_FALSE(s.enabled(Command::Pause));
+        EXPECT_EQ(s.program().trace.waitsBegun, 0);
         EXPECT_EQ(s.exchanges(), entry == kMerge ? "260" : "52");
         EXPECT_TRUE(s.sortedAndTidy());
     }
@@ -656,7 +656,7 @@ TEST(Listing, ShapeWatchOrderAndBreakpointsGoneAtTheNextStart) {
         for (int n = 0; n < static_cast<int>(c.lines); ++n) s.tick(n);
         s.run(c.entry);
         for (const auto& item : s.listing().items) EXPECT_FALSE(item.checked) << item.text;
-        EXPECT_EQ(s.ctx().WaitsBegun, 0);
+        EXPECT_EQ(s.program().trace.waitsBegun, 0);
     }
 }
 
@@ -667,7 +667,7 @@ struct TwoWayCase {
     int line;
     int popLine;   // the pop that can come right before it
     int testLine;  // the test that can come right before it instead
-    std::vector<Btn> presets;
+    std::vector<Command> presets;
 };
 
 // A stop on line 22 comes either after a pop from row 2 (row 1 was empty) or
@@ -689,7 +689,7 @@ TEST(NaturalMerge, BreakpointsOn22And24StopOnBothPaths) {
             const auto& log = s.announced();
             const int previous = log.size() >= 2 ? log[log.size() - 2] : -1;
             const int i = std::stoi(s.watch("i").value_or("-1"));
-            const bool filled = s.ctx().Board[0][i].Value != 0;
+            const bool filled = s.program().board.at(0, i).Value != 0;
             if (s.selectedLine() == c.line && previous == c.popLine && filled) {
                 ++afterPop;
             } else if (s.selectedLine() == c.line && previous == c.testLine && !filled) {
@@ -697,7 +697,7 @@ TEST(NaturalMerge, BreakpointsOn22And24StopOnBothPaths) {
             } else {
                 ++wrong;
             }
-            s.click(Btn::Continue);
+            s.click(Command::Continue);
             return true;
         });
         s.run(kNaturalMerge);
@@ -705,7 +705,7 @@ TEST(NaturalMerge, BreakpointsOn22And24StopOnBothPaths) {
         EXPECT_EQ(wrong, 0);
         EXPECT_EQ(afterPop, s.timesAnnounced(c.popLine));
         EXPECT_EQ(afterPop + beforeTest, s.timesAnnounced(c.line));
-        EXPECT_EQ(s.ctx().WaitsBegun, s.timesAnnounced(c.line));
+        EXPECT_EQ(s.program().trace.waitsBegun, s.timesAnnounced(c.line));
         if (c.presets == kFromStart) {
             // Row 2 is always the empty queue: every step tests it, and pops
             // from row 1.

@@ -20,7 +20,7 @@ namespace varno {
 struct FigureCase {
     std::string name;                     // test name suffix
     int entry;                            // list index
-    std::vector<sim::Btn> presets;        // clicked before the run, in order
+    std::vector<Command> presets;        // clicked before the run, in order
     std::string comparisons;              // counter texts at the end ("" when `more` checks it)
     std::string exchanges;
     std::vector<std::pair<std::string, std::string>> watch;  // rows that must end with these texts
@@ -28,9 +28,9 @@ struct FigureCase {
     std::function<void(sim::Sim&)> more = {};                // checks of the entry's own
 };
 
-inline const std::vector<sim::Btn> kFromStart{};
-inline const std::vector<sim::Btn> kDescending{sim::Btn::Descending};
-inline const std::vector<sim::Btn> kShuffled{sim::Btn::Shuffle};
+inline const std::vector<Command> kFromStart{};
+inline const std::vector<Command> kDescending{Command::Descending};
+inline const std::vector<Command> kShuffled{Command::Shuffle};
 
 class Figures : public ::testing::TestWithParam<FigureCase> {};
 

@@ -8,7 +8,7 @@
 namespace varno {
 namespace {
 
-using sim::Btn;
+using varno::Command;
 
 // The two entries without a listing leave the (here still empty) listing and
 // watch alone and announce nothing.

@@ -9,7 +9,7 @@
 namespace varno {
 namespace {
 
-using sim::Btn;
+using varno::Command;
 
 const int kFloyd = EntryIndex("floyd");
 const int kHoare = EntryIndex("hoare");
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Floyd, Figures, ::testing::ValuesIn(kFloydRows), Figure
 TEST(FloydFigures, CountersAfterTheBuildPhase) {
     struct Case {
         const char* name;
-        std::vector<Btn> presets;
+        std::vector<Command> presets;
         const char* comparisons;
         const char* exchanges;
         const char* finalComparisons;
@@ -80,7 +80,7 @@ TEST(FloydFigures, CountersAfterTheBuildPhase) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sim::Sim s;
-        for (Btn b : c.presets) s.click(b);
+        for (Command b : c.presets) s.click(b);
         std::string comparisons, exchanges;
         long line23 = -1;
         s.at(sim::AtAnnouncement{20, 1}, sim::Tick{27});
@@ -90,13 +90,13 @@ TEST(FloydFigures, CountersAfterTheBuildPhase) {
                  line23 = s.timesAnnounced(23);
                  EXPECT_EQ(s.selectedLine(), 27);
                  s.tick(27, false);
-                 s.click(Btn::Continue);
+                 s.click(Command::Continue);
              }});
         s.run(kFloyd);
         EXPECT_EQ(comparisons, c.comparisons);
         EXPECT_EQ(exchanges, c.exchanges);
         EXPECT_EQ(line23, 13);
-        EXPECT_EQ(s.ctx().WaitsBegun, 1);
+        EXPECT_EQ(s.program().trace.waitsBegun, 1);
         // Stopping changes nothing the run counts.
         EXPECT_EQ(s.comparisons(), c.finalComparisons);
         EXPECT_EQ(s.exchanges(), c.finalExchanges);
@@ -138,7 +138,7 @@ std::function<void(sim::Sim&)> Quick(QuickFigures f) {
         if (s.exchanges() == "0") {
             EXPECT_EQ(s.slept(), 1010 * activations + 100 * scanSteps);
         }
-        EXPECT_EQ(s.ctx().RandSeed, SeedAfter(f.draws));
+        EXPECT_EQ(s.program().random.seed, SeedAfter(f.draws));
     };
 }
 

@@ -6,12 +6,12 @@
 namespace varno {
 namespace {
 
-using sim::Btn;
+using varno::Command;
 
 TEST_P(Figures, AnimatedRunEndsWithTheseFigures) {
     const FigureCase& f = GetParam();
     sim::Sim s;
-    for (Btn b : f.presets) s.click(b);
+    for (Command b : f.presets) s.click(b);
     ASSERT_NE(RoutineFor(f.entry), nullptr) << "entry " << f.entry << " has no routine";
     s.run(f.entry);
 
@@ -26,9 +26,9 @@ TEST_P(Figures, AnimatedRunEndsWithTheseFigures) {
     EXPECT_EQ(s.boardProblems(), "");
     for (const auto& [name, text] : f.watch) EXPECT_EQ(s.watch(name).value_or("<no row>"), text) << "watch " << name;
     for (const auto& [line, times] : f.announcements) EXPECT_EQ(s.timesAnnounced(line), times) << "line " << line;
-    for (Btn b : {Btn::Shuffle, Btn::Ascending, Btn::Descending, Btn::Start}) EXPECT_TRUE(s.enabled(b));
-    EXPECT_FALSE(s.enabled(Btn::Finish));
-    EXPECT_EQ(s.ctx().WaitsBegun, 0);
+    for (Command b : {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start}) EXPECT_TRUE(s.enabled(b));
+    EXPECT_FALSE(s.enabled(Command::Finish));
+    EXPECT_EQ(s.program().trace.waitsBegun, 0);
     if (f.more) f.more(s);
 }
 

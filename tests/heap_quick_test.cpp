@@ -20,7 +20,7 @@
 namespace varno {
 namespace {
 
-using sim::Btn;
+using varno::Command;
 using sim::Sim;
 
 const int kFloyd = EntryIndex("floyd");
@@ -53,7 +53,7 @@ std::vector<int> NestingAtEachReturn(const std::vector<int>& log) {
 void ContinueAtEveryStop(Sim& s, std::function<void()> look) {
     s.atEveryWait([&s, look] {
         look();
-        s.click(Btn::Continue);
+        s.click(Command::Continue);
         return true;
     });
 }
@@ -104,18 +104,18 @@ TEST(HeapQuick, TheTwoQuicksortListingsDifferOnlyInThePivotLine) {
 TEST(Quicksort, ABreakpointOnTheLastLineStopsAtTheEndOfEveryActivation) {
     struct Case {
         int entry;
-        std::vector<Btn> presets;
+        std::vector<Command> presets;
         long activations;
     } cases[] = {
         {kHoare, {}, 15},
-        {kHoare, {Btn::Shuffle}, 20},
+        {kHoare, {Command::Shuffle}, 20},
         {kHoareRandom, {}, 18},
-        {kHoareRandom, {Btn::Shuffle}, 22},
+        {kHoareRandom, {Command::Shuffle}, 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.entry) + (c.presets.empty() ? " ascending" : " shuffled"));
         Sim s;
-        for (Btn b : c.presets) s.click(b);
+        for (Command b : c.presets) s.click(b);
         s.at(sim::AtAnnouncement{24, 1}, sim::Tick{23});
         std::vector<int> stopLines, shownDepths;
         ContinueAtEveryStop(s, [&] {
@@ -123,7 +123,7 @@ TEST(Quicksort, ABreakpointOnTheLastLineStopsAtTheEndOfEveryActivation) {
             shownDepths.push_back(std::stoi(s.watch(kDepth).value_or("-1")));
         });
         s.run(c.entry);
-        EXPECT_EQ(s.ctx().WaitsBegun, c.activations);
+        EXPECT_EQ(s.program().trace.waitsBegun, c.activations);
         EXPECT_EQ(stopLines, std::vector<int>(static_cast<std::size_t>(c.activations), 23));
         // Each stop shows the depth of the activation that is ending.
         EXPECT_EQ(shownDepths, NestingAtEachReturn(s.announced()));
@@ -147,7 +147,7 @@ TEST(Floyd, LightsOnSlotMinusOneOrTheFinishedPartAreHarmless) {
         stops.push_back({s.selectedLine(), std::stol(s.watch("R").value_or("0")), Lit(s), s.boardProblems()});
     });
     s.run(kFloyd);
-    ASSERT_EQ(s.ctx().WaitsBegun, 38 + 89);
+    ASSERT_EQ(s.program().trace.waitsBegun, 38 + 89);
     for (const Stop& st : stops) EXPECT_EQ(st.problems, "") << "line " << st.line << " R " << st.R;
 
     // The first sift, Floyd(13, 26), has its only child at slot 0: the pair
@@ -175,39 +175,39 @@ TEST(HeapQuick, FinishAtAnyMomentCompletesSilently) {
     struct Case {
         const char* name;
         int entry;
-        std::vector<Btn> presets;
+        std::vector<Command> presets;
         sim::Trigger when;
         int breakpoint;  // -1: none; else `when` is the stop there that Finish ends
         int minDepth;    // quicksorts: the depth shown when Finish came, at least
     } cases[] = {
         {"floyd, lighting the first heap region", kFloyd, {}, sim::AtAnnouncement{25, 1}, -1, 0},
-        {"floyd, lighting a late sift's region", kFloyd, {Btn::Shuffle}, sim::AtAnnouncement{30, 20}, -1, 0},
+        {"floyd, lighting a late sift's region", kFloyd, {Command::Shuffle}, sim::AtAnnouncement{30, 20}, -1, 0},
         {"floyd, before a selection exchange", kFloyd, {}, sim::AtAnnouncement{28, 10}, -1, 0},
-        {"floyd, in a sift's glide", kFloyd, {Btn::Descending}, sim::AtAnnouncement{11, 30}, -1, 0},
+        {"floyd, in a sift's glide", kFloyd, {Command::Descending}, sim::AtAnnouncement{11, 30}, -1, 0},
         {"floyd, paused in a sift loop", kFloyd, {}, sim::AtWait{1}, 15, 0},
         {"hoare, lighting the first range", kHoare, {}, sim::AtAnnouncement{24, 1}, -1, 0},
         {"hoare, lighting the deepest range", kHoare, {}, sim::AtAnnouncement{20, 3}, -1, 4},
-        {"hoare, deep in a scan", kHoare, {Btn::Shuffle}, sim::AtAnnouncement{10, 40}, -1, 3},
-        {"hoare, paused on a scan step", kHoare, {Btn::Descending}, sim::AtWait{1}, 9, 0},
+        {"hoare, deep in a scan", kHoare, {Command::Shuffle}, sim::AtAnnouncement{10, 40}, -1, 3},
+        {"hoare, paused on a scan step", kHoare, {Command::Descending}, sim::AtWait{1}, 9, 0},
         {"random, at its first line", kHoareRandom, {}, sim::AtAnnouncement{24, 1}, -1, 0},
         {"random, lighting the deepest range", kHoareRandom, {}, sim::AtAnnouncement{22, 10}, -1, 10},
-        {"random, in a glide", kHoareRandom, {Btn::Shuffle}, sim::AtAnnouncement{14, 12}, -1, 0},
-        {"random, paused at an activation's end", kHoareRandom, {Btn::Shuffle}, sim::AtWait{3}, 23, 0},
+        {"random, in a glide", kHoareRandom, {Command::Shuffle}, sim::AtAnnouncement{14, 12}, -1, 0},
+        {"random, paused at an activation's end", kHoareRandom, {Command::Shuffle}, sim::AtWait{3}, 23, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // The same run without Finish, for the generator it leaves behind.
         Sim whole;
-        for (Btn b : c.presets) whole.click(b);
+        for (Command b : c.presets) whole.click(b);
         whole.run(c.entry);
 
         Sim s;
-        for (Btn b : c.presets) s.click(b);
+        for (Command b : c.presets) s.click(b);
         if (c.breakpoint >= 0) {
             s.at(sim::AtAnnouncement{c.entry == kFloyd ? 20 : 24, 1}, sim::Tick{c.breakpoint});
             // Pass the stops before the one that Finish ends.
             for (long n = 1; n < std::get<sim::AtWait>(c.when).nth; ++n)
-                s.at(sim::AtWait{n}, sim::Click{Btn::Continue});
+                s.at(sim::AtWait{n}, sim::Click{Command::Continue});
         }
         std::size_t logAtFinish = 0;
         long long sleptAtFinish = 0;
@@ -217,7 +217,7 @@ TEST(HeapQuick, FinishAtAnyMomentCompletesSilently) {
                  logAtFinish = s.announced().size();
                  sleptAtFinish = s.slept();
                  depthAtFinish = s.watch(kDepth).value_or("");
-                 s.click(Btn::Finish);
+                 s.click(Command::Finish);
                  finished = true;
              }});
         s.run(c.entry);
@@ -236,18 +236,18 @@ TEST(HeapQuick, FinishAtAnyMomentCompletesSilently) {
             EXPECT_GE(std::stoi(depthAtFinish), c.minDepth);
             EXPECT_EQ(s.watch(kDepth), depthAtFinish);  // no longer shown
         }
-        EXPECT_EQ(s.ctx().RandSeed, whole.ctx().RandSeed);
-        EXPECT_TRUE(s.enabled(Btn::Start));
-        EXPECT_FALSE(s.enabled(Btn::Finish));
+        EXPECT_EQ(s.program().random.seed, whole.program().random.seed);
+        EXPECT_TRUE(s.enabled(Command::Start));
+        EXPECT_FALSE(s.enabled(Command::Finish));
     }
 }
 
-// Called with Animate false (as after Finish), each routine sorts at once;
+// Called while not animated (as after Finish), each routine sorts at once;
 // only the heap sort rebuilds its listing.
 TEST(HeapQuick, SilentRunsSortWithoutShowingAnything) {
     struct Case {
         int entry;
-        void (*routine)(Context&);
+        void (*routine)(varno::Run&);
         std::size_t listingLines;
         long draws;
     } cases[] = {
@@ -258,10 +258,10 @@ TEST(HeapQuick, SilentRunsSortWithoutShowingAnything) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         Sim s;
-        s.click(Btn::Shuffle);
-        const std::uint32_t seed = s.ctx().RandSeed;
-        s.ctx().Animate = false;
-        c.routine(s.ctx());
+        s.click(Command::Shuffle);
+        const std::uint32_t seed = s.program().random.seed;
+        s.program().mode.setSilent(true);
+        c.routine(s.program().run);
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
         EXPECT_EQ(s.listing().items.size(), c.listingLines);
@@ -272,7 +272,7 @@ TEST(HeapQuick, SilentRunsSortWithoutShowingAnything) {
         EXPECT_EQ(s.exchanges(), "0");
         std::uint32_t expected = seed;
         for (long n = 0; n < c.draws; ++n) expected = expected * 134775813u + 1u;
-        EXPECT_EQ(s.ctx().RandSeed, expected);
+        EXPECT_EQ(s.program().random.seed, expected);
     }
 }
 
@@ -293,8 +293,8 @@ TEST(Floyd, ASiftSinksTheValueTowardsTheSmallerChildWithinItsRegion) {
         Sim s;
         std::vector<int> want = s.row(0);
         for (auto [a, b] : c.swapped) std::swap(want[static_cast<std::size_t>(a)], want[static_cast<std::size_t>(b)]);
-        s.ctx().Animate = false;
-        FloydSift(s.ctx(), c.L, c.R);
+        s.program().mode.setSilent(true);
+        FloydSift(s.program().run, c.L, c.R);
         EXPECT_EQ(s.row(0), want);
         EXPECT_EQ(s.boardProblems(), "");
     }
@@ -302,7 +302,7 @@ TEST(Floyd, ASiftSinksTheValueTowardsTheSmallerChildWithinItsRegion) {
 
 TEST(Quicksort, SortSortsItsOwnRangeAndGivesTheDepthBack) {
     struct Case {
-        void (*sort)(Context&, int, int, int&);
+        void (*sort)(varno::Run&, int, int, int&);
         int L, R;
     } cases[] = {
         {HoarePartition, 0, 25}, {HoarePartition, 5, 20}, {HoarePartition, 24, 25},
@@ -311,12 +311,12 @@ TEST(Quicksort, SortSortsItsOwnRangeAndGivesTheDepthBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.L) + ".." + std::to_string(c.R));
         Sim s;
-        s.click(Btn::Descending);
+        s.click(Command::Descending);
         std::vector<int> want = s.row(0);
         std::sort(want.begin() + c.L, want.begin() + c.R + 1);
-        s.ctx().Animate = false;
+        s.program().mode.setSilent(true);
         int depth = 7;
-        c.sort(s.ctx(), c.L, c.R, depth);
+        c.sort(s.program().run, c.L, c.R, depth);
         EXPECT_EQ(depth, 7);
         EXPECT_EQ(s.row(0), want);
         EXPECT_EQ(s.boardProblems(), "");
@@ -330,7 +330,7 @@ TEST(Quicksort, RecursionStaysWithinTheRange) {
         Sim s;
         for (int round = 0; round < 20; ++round) {
             SCOPED_TRACE(std::to_string(entry) + " round " + std::to_string(round));
-            s.click(Btn::Shuffle);
+            s.click(Command::Shuffle);
             s.run(entry);
             const std::vector<int> depths = NestingAtEachReturn(s.announced());
             ASSERT_FALSE(depths.empty());

@@ -15,7 +15,7 @@
 namespace varno {
 namespace {
 
-using sim::Btn;
+using varno::Command;
 using sim::Sim;
 
 // A small generator of our own so a seed replays the same everywhere.
@@ -35,15 +35,15 @@ private:
     std::uint64_t s_;
 };
 
-const Btn kAllButtons[] = {Btn::Shuffle, Btn::Ascending, Btn::Descending, Btn::Start,
-                           Btn::Finish,  Btn::Pause,     Btn::Next,       Btn::Continue};
+const Command kAllButtons[] = {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start,
+                           Command::Finish,  Command::Pause,     Command::Next,       Command::Continue};
 
 sim::Action RandomAction(Dice& d) {
     const int r = d.below(100);
-    if (r < 12) return sim::Click{Btn::Finish};
-    if (r < 32) return sim::Click{Btn::Pause};
-    if (r < 47) return sim::Click{Btn::Next};
-    if (r < 62) return sim::Click{Btn::Continue};
+    if (r < 12) return sim::Click{Command::Finish};
+    if (r < 32) return sim::Click{Command::Pause};
+    if (r < 47) return sim::Click{Command::Next};
+    if (r < 62) return sim::Click{Command::Continue};
     if (r < 82) return sim::Tick{d.below(34), d.chance(70)};
     if (r < 87) return sim::Choose{d.below(19) - 1};
     if (r < 90) return sim::Close{};
@@ -68,8 +68,8 @@ std::string Interleave(std::uint64_t seed) {
     for (int run = 0; run < runs && !s.closed(); ++run) {
         // Between runs: presets and stepping clicks, whose flags carry over.
         for (int n = d.below(4); n > 0; --n) {
-            const Btn b = kAllButtons[d.below(8)];
-            if (b != Btn::Start) s.click(b);
+            const Command b = kAllButtons[d.below(8)];
+            if (b != Command::Start) s.click(b);
         }
         if (s.closed()) break;
         const int entry = 1 + d.below(kEntryCount - 1);
@@ -83,29 +83,29 @@ std::string Interleave(std::uint64_t seed) {
             s.at(when, RandomAction(d));
         }
         // The user gives up on any run after a while, as a user would.
-        const long finishesBefore = s.ctx().Finishes;
-        s.at(sim::AtTime{start + 1 + d.below(600 * 1000)}, sim::Click{Btn::Finish});
+        const long finishesBefore = s.finishes();
+        s.at(sim::AtTime{start + 1 + d.below(600 * 1000)}, sim::Click{Command::Finish});
         s.setTimeLimit(start + 2LL * 3600 * 1000);
         s.clearLog();
-        s.click(Btn::Start);
-        const bool finished = s.ctx().Finishes > finishesBefore;
+        s.click(Command::Start);
+        const bool finished = s.finishes() > finishesBefore;
 
-        if (finished && s.ctx().WaitsBegun > s.waitsAtLastFinish()) bad << "a wait began after Finish; ";
+        if (finished && s.program().trace.waitsBegun > s.waitsAtLastFinish()) bad << "a wait began after Finish; ";
         if (s.hung()) bad << "run " << run << " of entry " << entry << " hung; ";
         if (!s.sortedAndTidy()) bad << "entry " << entry << " ended unsorted or untidy; ";
         if (auto p = s.boardProblems(); !p.empty()) bad << "entry " << entry << ": " << p;
-        if (s.ctx().WaitDepth != 0) bad << "a wait outlived its run; ";
-        if (s.ctx().Animate == finished) bad << "Animate " << s.ctx().Animate << " after a run finished=" << finished << "; ";
-        if (!s.enabled(Btn::Start) || !s.enabled(Btn::Shuffle) || !s.enabled(Btn::Ascending) ||
-            !s.enabled(Btn::Descending))
+        if (s.program().trace.waitDepth != 0) bad << "a wait outlived its run; ";
+        if (s.program().mode.animated() == finished) bad << "animated " << s.program().mode.animated() << " after a run finished=" << finished << "; ";
+        if (!s.enabled(Command::Start) || !s.enabled(Command::Shuffle) || !s.enabled(Command::Ascending) ||
+            !s.enabled(Command::Descending))
             bad << "Start or a preset left disabled; ";
-        if (s.enabled(Btn::Finish)) bad << "Finish left enabled; ";
+        if (s.enabled(Command::Finish)) bad << "Finish left enabled; ";
         if (finished && (s.comparisons() != "???" && s.comparisons() != "0")) bad << "counters after Finish: " << s.comparisons() << "; ";
         auto decimal = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
         if (!finished && !(decimal(s.comparisons()) && decimal(s.exchanges())))
             bad << "counters " << s.comparisons() << "/" << s.exchanges() << " after an unfinished run; ";
         // Next and Continue are only ever switched together.
-        if (s.enabled(Btn::Next) != s.enabled(Btn::Continue)) bad << "Next and Continue disagree; ";
+        if (s.enabled(Command::Next) != s.enabled(Command::Continue)) bad << "Next and Continue disagree; ";
         if (!bad.str().empty()) {
             bad << "(seed " << seed << ", run " << run << ", entry " << entry << ")";
             return bad.str();

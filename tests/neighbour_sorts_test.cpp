@@ -19,7 +19,7 @@
 namespace varno {
 namespace {
 
-using sim::Btn;
+using varno::Command;
 using sim::Sim;
 
 const int kBubble = EntryIndex("bubble");
@@ -40,10 +40,10 @@ TEST(NeighbourSorts, ShakerWayDownKeepsAnExchangedPairLitOverItsLastLines) {
     // the fade tick stands still and only the routine lights and dims.
     const std::map<int, bool> lit = {{7, false},  {8, true},   {9, true},   {10, false}, {11, false}, {12, false},
                                      {15, false}, {16, true},  {17, true},  {18, true},  {19, true},  {20, false}};
-    for (Btn preset : {Btn::Descending, Btn::Shuffle}) {
+    for (Command preset : {Command::Descending, Command::Shuffle}) {
         Sim s;
         s.click(preset);
-        s.at(OnceTheListingExists(s), sim::Click{Btn::Pause});
+        s.at(OnceTheListingExists(s), sim::Click{Command::Pause});
         std::map<int, long> stops;
         s.atEveryWait([&] {
             const int line = s.selectedLine();
@@ -53,7 +53,7 @@ TEST(NeighbourSorts, ShakerWayDownKeepsAnExchangedPairLitOverItsLastLines) {
                 const std::vector<int> pair = want->second ? std::vector<int>{i, i + 1} : std::vector<int>{};
                 EXPECT_EQ(YellowInRowZero(s), pair) << "line " << line << ", i " << i;
             }
-            s.click(Btn::Next);
+            s.click(Command::Next);
             return true;
         });
         s.run(kShaker);
@@ -64,59 +64,59 @@ TEST(NeighbourSorts, ShakerWayDownKeepsAnExchangedPairLitOverItsLastLines) {
     }
 }
 
-// Leaves Paused set after a run of insertion on descending input that ends
+// Leaves the tracer paused after a run of insertion on descending input that ends
 // with 675 comparisons and 325 exchanges on the counters.
 void PauseBetweenRuns(Sim& s) {
-    s.click(Btn::Descending);
+    s.click(Command::Descending);
     s.run(kInsertion);
-    s.click(Btn::Pause);
+    s.click(Command::Pause);
 }
 
 void StepTheRunToItsEnd(Sim& s) {
-    s.click(Btn::Descending);
-    s.at(sim::AtAnnouncement{3, 1}, sim::Click{Btn::Pause});
+    s.click(Command::Descending);
+    s.at(sim::AtAnnouncement{3, 1}, sim::Click{Command::Pause});
     auto stepping = std::make_shared<bool>(true);
     s.atEveryWait([&s, stepping] {
-        if (*stepping) s.click(Btn::Next);
+        if (*stepping) s.click(Command::Next);
         return *stepping;
     });
     s.run(kInsertion);
     *stepping = false;
-    ASSERT_GT(s.ctx().WaitsBegun, 325);
+    ASSERT_GT(s.program().trace.waitsBegun, 325);
 }
 
-// At program start Next is enabled: it sets Paused and Proceed both.
-void NextAtProgramStart(Sim& s) { s.click(Btn::Next); }
+// At program start Next is enabled: it sets paused and proceed both.
+void NextAtProgramStart(Sim& s) { s.click(Command::Next); }
 
 TEST(NeighbourSorts, InsertionWithAPausedLeftSetStopsAtTheFirstLineBeforeTheCountersAreReset) {
     struct Case {
         const char* name;
         std::function<void(Sim&)> before;
         bool held;                    // the run stands at line 2 until released
-        std::optional<Btn> release;   // clicked there
+        std::optional<Command> release;   // clicked there
         const char* countersThere;    // both counters while it stands there
     } cases[] = {
-        {"pause between runs, next", PauseBetweenRuns, true, Btn::Next, "675/325"},
-        {"pause between runs, continue", PauseBetweenRuns, true, Btn::Continue, "675/325"},
-        {"pause between runs, finish", PauseBetweenRuns, true, Btn::Finish, "675/325"},
-        {"stepped to its end, next", StepTheRunToItsEnd, true, Btn::Next, "675/325"},
-        {"stepped to its end, continue", StepTheRunToItsEnd, true, Btn::Continue, "675/325"},
-        {"stepped to its end, finish", StepTheRunToItsEnd, true, Btn::Finish, "675/325"},
+        {"pause between runs, next", PauseBetweenRuns, true, Command::Next, "675/325"},
+        {"pause between runs, continue", PauseBetweenRuns, true, Command::Continue, "675/325"},
+        {"pause between runs, finish", PauseBetweenRuns, true, Command::Finish, "675/325"},
+        {"stepped to its end, next", StepTheRunToItsEnd, true, Command::Next, "675/325"},
+        {"stepped to its end, continue", StepTheRunToItsEnd, true, Command::Continue, "675/325"},
+        {"stepped to its end, finish", StepTheRunToItsEnd, true, Command::Finish, "675/325"},
         {"next at program start", NextAtProgramStart, false, std::nullopt, ""},
     };
     // The same run with nothing left over.
     Sim plain;
-    plain.click(Btn::Shuffle);
+    plain.click(Command::Shuffle);
     plain.run(kInsertion);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Sim s;
         c.before(s);
-        ASSERT_TRUE(s.ctx().Paused);
-        s.click(Btn::Shuffle);  // leaves the stepping flags alone
+        ASSERT_TRUE(s.program().trace.paused);
+        s.click(Command::Shuffle);  // leaves the stepping flags alone
         ASSERT_EQ(s.row(0), sim::kFirstShuffle);
-        const long waits = s.ctx().WaitsBegun;
+        const long waits = s.program().trace.waitsBegun;
         std::string there = "";
         int lineThere = -1;
         if (c.release) {
@@ -129,14 +129,14 @@ TEST(NeighbourSorts, InsertionWithAPausedLeftSetStopsAtTheFirstLineBeforeTheCoun
         s.run(kInsertion);
 
         EXPECT_FALSE(s.hung());
-        EXPECT_EQ(s.ctx().WaitsBegun, waits + 1);
+        EXPECT_EQ(s.program().trace.waitsBegun, waits + 1);
         EXPECT_EQ(there, c.countersThere);
         if (c.held) {
             EXPECT_EQ(lineThere, 2);
         }
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
-        if (c.release == Btn::Finish) {
+        if (c.release == Command::Finish) {
             // The reset after the stop writes "0", and nothing counts after it.
             EXPECT_EQ(s.comparisons(), "0");
             EXPECT_EQ(s.exchanges(), "0");
@@ -145,7 +145,7 @@ TEST(NeighbourSorts, InsertionWithAPausedLeftSetStopsAtTheFirstLineBeforeTheCoun
             EXPECT_EQ(s.comparisons(), plain.comparisons());
             EXPECT_EQ(s.exchanges(), plain.exchanges());
             EXPECT_EQ(s.announced(), plain.announced());
-            EXPECT_FALSE(s.ctx().Paused);
+            EXPECT_FALSE(s.program().trace.paused);
         }
     }
 }
@@ -173,12 +173,12 @@ TEST(NeighbourSorts, BreakpointsStopOnlyWhereTheLineIsAnnouncedAfterTheTick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Sim s;
-        s.click(Btn::Descending);
+        s.click(Command::Descending);
         s.at(OnceTheListingExists(s), sim::Tick{c.line});
         std::vector<int> stoppedAt;
         s.atEveryWait([&] {
             stoppedAt.push_back(s.selectedLine());
-            s.click(Btn::Continue);
+            s.click(Command::Continue);
             return true;
         });
         s.run(c.entry);
@@ -193,20 +193,20 @@ TEST(NeighbourSorts, FinishAtAnyMomentTheRunEndsSortedSilentAndUnlit) {
     struct Case {
         const char* name;
         int entry;
-        Btn preset;
+        Command preset;
         sim::AtAnnouncement when;  // Finish at the next message processing after it
         bool pausedFirst;          // or Pause there and Finish at the stop
     } cases[] = {
-        {"bubble while a pair lights up", kBubble, Btn::Descending, {7, 40}, false},
-        {"bubble paused at a swap", kBubble, Btn::Descending, {9, 17}, true},
-        {"unbounded during a glide", kBubbleUnbounded, Btn::Shuffle, {8, 10}, false},
-        {"unbounded paused", kBubbleUnbounded, Btn::Shuffle, {11, 30}, true},
-        {"shaker while a pair lights up on the way down", kShaker, Btn::Descending, {15, 3}, false},
-        {"shaker during a glide on the way down", kShaker, Btn::Shuffle, {17, 2}, false},
-        {"shaker paused on the way down", kShaker, Btn::Descending, {17, 5}, true},
-        {"insertion while a pair lights up", kInsertion, Btn::Descending, {4, 3}, false},
-        {"insertion during a glide", kInsertion, Btn::Shuffle, {6, 12}, false},
-        {"insertion paused", kInsertion, Btn::Shuffle, {5, 7}, true},
+        {"bubble while a pair lights up", kBubble, Command::Descending, {7, 40}, false},
+        {"bubble paused at a swap", kBubble, Command::Descending, {9, 17}, true},
+        {"unbounded during a glide", kBubbleUnbounded, Command::Shuffle, {8, 10}, false},
+        {"unbounded paused", kBubbleUnbounded, Command::Shuffle, {11, 30}, true},
+        {"shaker while a pair lights up on the way down", kShaker, Command::Descending, {15, 3}, false},
+        {"shaker during a glide on the way down", kShaker, Command::Shuffle, {17, 2}, false},
+        {"shaker paused on the way down", kShaker, Command::Descending, {17, 5}, true},
+        {"insertion while a pair lights up", kInsertion, Command::Descending, {4, 3}, false},
+        {"insertion during a glide", kInsertion, Command::Shuffle, {6, 12}, false},
+        {"insertion paused", kInsertion, Command::Shuffle, {5, 7}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,10 +215,10 @@ TEST(NeighbourSorts, FinishAtAnyMomentTheRunEndsSortedSilentAndUnlit) {
         std::size_t shownBeforeFinish = 0;
         auto finish = [&] {
             shownBeforeFinish = s.announced().size();
-            s.click(Btn::Finish);
+            s.click(Command::Finish);
         };
         if (c.pausedFirst) {
-            s.at(c.when, sim::Click{Btn::Pause});
+            s.at(c.when, sim::Click{Command::Pause});
             s.at(sim::AtWait{1}, sim::Do{finish});
         } else {
             s.at(c.when, sim::Do{finish});
@@ -226,7 +226,7 @@ TEST(NeighbourSorts, FinishAtAnyMomentTheRunEndsSortedSilentAndUnlit) {
         s.run(c.entry);
 
         EXPECT_FALSE(s.hung());
-        EXPECT_EQ(s.ctx().Finishes, 1);
+        EXPECT_EQ(s.finishes(), 1);
         EXPECT_GT(shownBeforeFinish, 0u);
         EXPECT_EQ(s.announced().size(), shownBeforeFinish);
         EXPECT_EQ(s.comparisons(), "???");
@@ -234,8 +234,8 @@ TEST(NeighbourSorts, FinishAtAnyMomentTheRunEndsSortedSilentAndUnlit) {
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
         EXPECT_EQ(YellowInRowZero(s), std::vector<int>{});
-        EXPECT_TRUE(s.enabled(Btn::Start));
-        EXPECT_FALSE(s.enabled(Btn::Finish));
+        EXPECT_TRUE(s.enabled(Command::Start));
+        EXPECT_FALSE(s.enabled(Command::Finish));
     }
 }
 

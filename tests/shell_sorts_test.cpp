@@ -20,7 +20,7 @@ namespace {
 
 using sim::AtAnnouncement;
 using sim::AtWait;
-using sim::Btn;
+using varno::Command;
 using sim::Click;
 using sim::Do;
 using sim::Sim;
@@ -45,7 +45,7 @@ std::vector<Stop> StopsAt(Sim& s, int entry, int line) {
         const bool bubble = entry == kShellBubble;
         stops.push_back({s.selectedLine(), WatchInt(s, "K"), WatchInt(s, "I"), WatchInt(s, "J"),
                          bubble ? WatchInt(s, "N") : 0, std::stoi(s.comparisons()), std::stoi(s.exchanges())});
-        s.click(Btn::Continue);
+        s.click(Command::Continue);
         return true;
     });
     s.at(AtAnnouncement{3, 1}, Tick{line});
@@ -63,7 +63,7 @@ TEST(ShellSorts, WhileLineStopsBeforeEveryTestAndTestsBelowZeroReadOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         Sim s;
-        s.click(Btn::Descending);
+        s.click(Command::Descending);
         const std::vector<Stop> stops = StopsAt(s, c.entry, c.whileLine);
         EXPECT_FALSE(s.hung());
         EXPECT_TRUE(s.sortedAndTidy());
@@ -93,13 +93,13 @@ TEST(ShellSorts, WhileLineStopsBeforeEveryTestAndTestsBelowZeroReadOnce) {
 // silent rest still puts the value back, and the counters keep "???".
 TEST(ShellSorts, FinishWhileAValueIsParkedPutsItBack) {
     struct Case {
-        Btn preset;
+        Command preset;
         int pauseAfterLine;
         long nth;
         int stopLine;
     } cases[] = {
-        {Btn::Descending, 9, 1, 10},  {Btn::Descending, 10, 1, 11}, {Btn::Descending, 10, 30, 11},
-        {Btn::Descending, 12, 5, 9},  {Btn::Shuffle, 10, 20, 11},   {Btn::Shuffle, 7, 60, 8},
+        {Command::Descending, 9, 1, 10},  {Command::Descending, 10, 1, 11}, {Command::Descending, 10, 30, 11},
+        {Command::Descending, 12, 5, 9},  {Command::Shuffle, 10, 20, 11},   {Command::Shuffle, 7, 60, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "pause after line " << c.pauseAfterLine << " #" << c.nth);
@@ -108,21 +108,21 @@ TEST(ShellSorts, FinishWhileAValueIsParkedPutsItBack) {
         int parked = 0;
         long gaps = -1;
         int stoppedAt = -1;
-        s.at(AtAnnouncement{c.pauseAfterLine, c.nth}, Click{Btn::Pause});
+        s.at(AtAnnouncement{c.pauseAfterLine, c.nth}, Click{Command::Pause});
         s.at(AtWait{1}, Do{[&] {
                  parked = s.temp();
                  const std::vector<int> row = s.row(0);
                  gaps = std::count(row.begin(), row.end(), 0);
                  stoppedAt = s.selectedLine();
              }});
-        s.at(AtWait{1}, Click{Btn::Finish});
+        s.at(AtWait{1}, Click{Command::Finish});
         s.run(kShellTemp);
 
         EXPECT_EQ(stoppedAt, c.stopLine);
         EXPECT_NE(parked, 0);
         EXPECT_EQ(gaps, 1);
         EXPECT_FALSE(s.hung());
-        EXPECT_EQ(s.ctx().WaitsBegun, 1);
+        EXPECT_EQ(s.program().trace.waitsBegun, 1);
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
         EXPECT_EQ(s.comparisons(), "???");
@@ -135,7 +135,7 @@ TEST(ShellSorts, FinishWhileAValueIsParkedPutsItBack) {
 // the lowest.
 TEST(ShellSorts, HalvingGapWatchAtTheEndOfEveryWalk) {
     Sim s;
-    s.click(Btn::Shuffle);
+    s.click(Command::Shuffle);
     const std::vector<Stop> stops = StopsAt(s, kShellBubble, 13);
     EXPECT_FALSE(s.hung());
     EXPECT_EQ(s.comparisons(), "964");
@@ -156,30 +156,30 @@ TEST(ShellSorts, HalvingGapWatchAtTheEndOfEveryWalk) {
     EXPECT_EQ(s.watch("N"), "0");
 }
 
-// Line 2 is announced before ResetRun: a Paused left from before the run
+// Line 2 is announced before ResetRun: a pause left from before the run
 // stops there with the old counters still showing and nothing read yet.
-// Whatever releases it, ResetRun then clears Paused and writes "0".
+// Whatever releases it, ResetRun then clears the pause and writes "0".
 TEST(ShellSorts, HalvingGapStopsAtLineTwoWhenPausedFromBefore) {
     struct Case {
         const char* name;
-        Btn armedBy;   // clicked between runs
-        Btn release;   // clicked at the stop; Start means no stop is expected to need one
+        Command armedBy;   // clicked between runs
+        Command release;   // clicked at the stop; Start means no stop is expected to need one
         const char* comparisons;
         const char* exchanges;
         std::vector<int> announced;  // only checked when not empty
     } cases[] = {
-        {"finish", Btn::Pause, Btn::Finish, "0", "0", {2}},
-        {"next", Btn::Pause, Btn::Next, "964", "50", {}},
-        {"continue", Btn::Pause, Btn::Continue, "964", "50", {}},
-        {"next between runs", Btn::Next, Btn::Start, "964", "50", {}},
+        {"finish", Command::Pause, Command::Finish, "0", "0", {2}},
+        {"next", Command::Pause, Command::Next, "964", "50", {}},
+        {"continue", Command::Pause, Command::Continue, "964", "50", {}},
+        {"next between runs", Command::Next, Command::Start, "964", "50", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Sim s;
-        s.click(Btn::Finish);   // counters "???" outside a run
-        s.click(Btn::Shuffle);  // leaves counters and stepping flags alone
+        s.click(Command::Finish);   // counters "???" outside a run
+        s.click(Command::Shuffle);  // leaves counters and stepping flags alone
         s.click(c.armedBy);
-        ASSERT_TRUE(s.ctx().Paused);
+        ASSERT_TRUE(s.program().trace.paused);
         std::string seenComparisons, seenExchanges;
         int seenLine = -1;
         std::vector<int> seenRow;
@@ -189,12 +189,12 @@ TEST(ShellSorts, HalvingGapStopsAtLineTwoWhenPausedFromBefore) {
                  seenLine = s.selectedLine();
                  seenRow = s.row(0);
              }});
-        if (c.release != Btn::Start) s.at(AtWait{1}, Click{c.release});
+        if (c.release != Command::Start) s.at(AtWait{1}, Click{c.release});
         s.run(kShellBubble);
 
         EXPECT_FALSE(s.hung());
-        EXPECT_EQ(s.ctx().WaitsBegun, 1);
-        if (c.release != Btn::Start) {
+        EXPECT_EQ(s.program().trace.waitsBegun, 1);
+        if (c.release != Command::Start) {
             EXPECT_EQ(seenLine, 2);
             EXPECT_EQ(seenComparisons, "???");
             EXPECT_EQ(seenExchanges, "???");
@@ -205,7 +205,7 @@ TEST(ShellSorts, HalvingGapStopsAtLineTwoWhenPausedFromBefore) {
         if (!c.announced.empty()) {
             EXPECT_EQ(s.announced(), c.announced);
         }
-        EXPECT_FALSE(s.ctx().Paused);
+        EXPECT_FALSE(s.program().trace.paused);
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
     }

@@ -11,9 +11,10 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "algorithms/entries.h"
 #include "app/commands.h"
 #include "app/qt/appearance.h"
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     bool saved = false;
     int calls = 0;
     varno::VirtualClock clock;
-    varno::TForm1 form(&clock);
+    varno::MainWindow form(&clock);
     form.toolkit().setWaitHook([&](varno::QtToolkit::Wait kind, varno::Micros from, varno::Micros to) {
         // Linear selection into the auxiliary row, a third of the way in,
         // while a probe is lit: bars in two rows, highlights, listing, watch.
@@ -37,13 +38,13 @@ int main(int argc, char** argv) {
         const QRect r = form.frameGeometry();
         const QPixmap shot = form.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
         saved = shot.save(QString::fromLocal8Bit(argv[1]), "PNG");
-        varno::Button5Click(form.context());
+        varno::Finish(form.program());
     });
     form.show();
     for (int n = 0; n < 50; ++n) QApplication::processEvents();
-    varno::Button1Click(form.context());
-    form.findChild<QComboBox*>("ComboBox1")->setCurrentIndex(15);
-    varno::Button4Click(form.context());
+    varno::Shuffle(form.program());
+    form.findChild<QComboBox*>("chooser")->setCurrentIndex(varno::EntryIndex("linear_selection"));
+    varno::Start(form.program());
     if (!saved) {
         std::fprintf(stderr, "screenshot: could not write %s\n", argv[1]);
         return 1;

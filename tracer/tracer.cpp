@@ -6,14 +6,15 @@
 
 namespace varno {
 
-void ClearTrace(Context& ctx) {
-    ctx.ui.CheckListBox1->clear();
-    ctx.ui.ValueListEditor1->clear();
+Tracer::Tracer(Toolkit& toolkit, const RunMode& mode, const TraceViews& views)
+    : toolkit_(toolkit), mode_(mode), views_(views) {}
+
+void Tracer::clear() {
+    views_.listing->clear();
+    views_.watch->clear();
 }
 
-void AddCodeLine(Context& ctx, const std::string& text, bool executable) {
-    ctx.ui.CheckListBox1->add(text, executable);
-}
+void Tracer::addLine(const std::string& text, bool executable) { views_.listing->add(text, executable); }
 
 namespace {
 // Decodes UTF-8 and folds the letters the program's names use: Latin,
@@ -40,9 +41,9 @@ std::vector<std::uint32_t> Folded(const std::string& s) {
 
 bool SameName(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }
 
-void ShowVar(Context& ctx, const std::string& name, const std::string& text) {
-    if (!ctx.Animate) return;
-    WatchControl& w = *ctx.ui.ValueListEditor1;
+void Tracer::show(const std::string& name, const std::string& text) {
+    if (!mode_.animated()) return;
+    WatchControl& w = *views_.watch;
     const int rows = w.rows();
     for (int r = 0; r < rows; ++r) {
         if (SameName(w.name(r), name)) {
@@ -53,73 +54,65 @@ void ShowVar(Context& ctx, const std::string& name, const std::string& text) {
     w.append(name, text);
 }
 
-void ShowVar(Context& ctx, const std::string& name, int value) {
-    ShowVar(ctx, name, std::to_string(value));
+void Tracer::show(const std::string& name, int value) { show(name, std::to_string(value)); }
+
+void Tracer::show(const std::string& name, bool value) { show(name, std::string(value ? "true" : "false")); }
+
+void Tracer::show(const std::string& name, const char* text) { show(name, std::string(text)); }
+
+void Tracer::resetStepping() {
+    paused = false;
+    proceed = false;
+    views_.pause->setEnabled(true);
+    views_.next->setEnabled(false);
+    views_.resume->setEnabled(false);
 }
 
-void ShowVar(Context& ctx, const std::string& name, bool value) {
-    ShowVar(ctx, name, std::string(value ? "true" : "false"));
-}
-
-void ShowVar(Context& ctx, const std::string& name, const char* text) {
-    ShowVar(ctx, name, std::string(text));
-}
-
-void ResetRun(Context& ctx) {
-    ctx.ui.Label8->setCaption("0");
-    ctx.ui.Label9->setCaption("0");
-    ctx.Paused = false;
-    ctx.Proceed = false;
-    ctx.ui.Button[6]->setEnabled(true);
-    ctx.ui.Button[7]->setEnabled(false);
-    ctx.ui.Button[8]->setEnabled(false);
-}
-
-void AtLine(Context& ctx, int n) {
-    if (!ctx.Animate) return;
-    ListingControl& l = *ctx.ui.CheckListBox1;
+void Tracer::atLine(int n) {
+    if (!mode_.animated()) return;
+    ListingControl& l = *views_.listing;
     // No routine announces a line its listing lacks; should one ever do,
     // the announcement is dropped rather than selecting or stopping anywhere.
     if (n < 0 || n >= l.count()) return;
     l.select(n);
-    if (ctx.Paused || l.checked(n)) {
-        WaitForStep(ctx);
-        ctx.Proceed = false;
+    if (paused || l.checked(n)) {
+        waitForStep();
+        proceed = false;
     }
 }
 
-void WaitForStep(Context& ctx) {
-    ctx.ui.Button[6]->setEnabled(false);
-    ctx.ui.Button[7]->setEnabled(true);
-    ctx.ui.Button[8]->setEnabled(true);
-    ++ctx.WaitDepth;
-    ++ctx.WaitsBegun;
-    while (!ctx.Proceed && ctx.Animate) {
-        ctx.tk.processMessages();
-        ctx.tk.sleep(100);
-        ctx.tk.processMessages();
+void Tracer::waitForStep() {
+    views_.pause->setEnabled(false);
+    views_.next->setEnabled(true);
+    views_.resume->setEnabled(true);
+    ++waitDepth;
+    ++waitsBegun;
+    while (!proceed && mode_.animated()) {
+        toolkit_.processMessages();
+        toolkit_.sleep(100);
+        toolkit_.processMessages();
     }
-    --ctx.WaitDepth;
-    ctx.ui.Button[6]->setEnabled(true);
+    --waitDepth;
+    views_.pause->setEnabled(true);
 }
 
-void Button6Click(Context& ctx) {
-    ctx.Paused = true;
-    ctx.ui.Button[6]->setEnabled(false);
+void Tracer::pause() {
+    paused = true;
+    views_.pause->setEnabled(false);
 }
 
-void Button7Click(Context& ctx) {
-    ctx.Proceed = true;
-    ctx.Paused = true;
-    ctx.ui.Button[7]->setEnabled(false);
-    ctx.ui.Button[8]->setEnabled(false);
+void Tracer::next() {
+    proceed = true;
+    paused = true;
+    views_.next->setEnabled(false);
+    views_.resume->setEnabled(false);
 }
 
-void Button8Click(Context& ctx) {
-    ctx.Proceed = true;
-    ctx.Paused = false;
-    ctx.ui.Button[7]->setEnabled(false);
-    ctx.ui.Button[8]->setEnabled(false);
+void Tracer::resume() {
+    proceed = true;
+    paused = false;
+    views_.next->setEnabled(false);
+    views_.resume->setEnabled(false);
 }
 
 }  // namespace varno

@@ -4,23 +4,65 @@
 
 #include <string>
 
-#include "board/context.h"
+#include "board/run_mode.h"
+#include "toolkit/toolkit.h"
 
 namespace varno {
 
-void ClearTrace(Context& ctx);
-void AddCodeLine(Context& ctx, const std::string& text, bool executable);
-void ShowVar(Context& ctx, const std::string& name, const std::string& text);
-void ShowVar(Context& ctx, const std::string& name, int value);
-void ShowVar(Context& ctx, const std::string& name, bool value);
-void ShowVar(Context& ctx, const std::string& name, const char* text);
-void ResetRun(Context& ctx);
-void AtLine(Context& ctx, int n);
-void WaitForStep(Context& ctx);
+// What the trace is shown by.
+struct TraceViews {
+    ListingControl* listing = nullptr;
+    WatchControl* watch = nullptr;
+    ButtonControl* pause = nullptr;
+    ButtonControl* next = nullptr;
+    ButtonControl* resume = nullptr;  // "Continue"
+};
 
-void Button6Click(Context& ctx);  // Pause
-void Button7Click(Context& ctx);  // Next
-void Button8Click(Context& ctx);  // Continue
+class Tracer {
+public:
+    // The views are read at every use, so they may be rebound meanwhile.
+    Tracer(Toolkit& toolkit, const RunMode& mode, const TraceViews& views);
+    Tracer(const Tracer&) = delete;
+    Tracer& operator=(const Tracer&) = delete;
+
+    // The listing and the watch, emptied.
+    void clear();
+    void addLine(const std::string& text, bool executable);
+    // Shows a variable in the watch: its row is updated, or appended when
+    // the watch has no row of that name yet.
+    void show(const std::string& name, const std::string& text);
+    void show(const std::string& name, int value);
+    void show(const std::string& name, bool value);
+    void show(const std::string& name, const char* text);
+
+    // The routine is at listing line n: selected, and a stop there when the
+    // user paused or set a breakpoint on it.
+    void atLine(int n);
+    // Stops until Next, Continue or a Finish.
+    void waitForStep();
+    // A run starts stepping afresh: not paused, only Pause enabled.
+    void resetStepping();
+
+    // The user's stepping commands.
+    void pause();
+    void next();
+    void resume();
+
+    // Paused: stop at every announced line. Proceed: the user released the
+    // current stop.
+    bool paused = false;
+    bool proceed = false;
+
+    // Observation only: how deep the waits are nested right now and how many
+    // have begun since program start.
+    int waitDepth = 0;
+    long waitsBegun = 0;
+
+private:
+    Toolkit& toolkit_;
+    const RunMode& mode_;
+    const TraceViews& views_;
+};
 
 // Letter-case-insensitive equality of two UTF-8 names (Latin and Cyrillic).
 bool SameName(const std::string& a, const std::string& b);

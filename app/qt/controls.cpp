@@ -123,7 +123,7 @@ QtToolkit::QtToolkit(QWidget* window, VirtualClock* virtualClock, std::function<
     : window_(window), virtual_(virtualClock), fadeTick_(std::move(fadeTick)), lit_(std::move(lit)) {
     realClock_.start();
     fadeTimer_ = new QTimer(window_);
-    fadeTimer_->setObjectName(QStringLiteral("Timer2"));
+    fadeTimer_->setObjectName(QStringLiteral("fadeTimer"));
     fadeTimer_->setInterval(static_cast<int>(kFadeTickMicros / 1000));
     QObject::connect(fadeTimer_, &QTimer::timeout, window_, [this] { fadeTimerFired(); });
     // Only wakes a pause at its end; kept, as pauses come ten times a second.

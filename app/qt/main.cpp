@@ -12,7 +12,7 @@
 
 #include "app/layout.h"
 #include "app/qt/appearance.h"
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varno.varno"));
     varno::ApplyAppearance();
 
-    varno::TForm1 form;
+    varno::MainWindow form;
     form.show();
     return app.exec();
 }

@@ -22,11 +22,11 @@ QString SpokenName(QWidget* w) {
 using Accessibility = ShownForm;
 
 TEST_F(Accessibility, EveryControlHasAName) {
-    const char* named[] = {"ComboBox1", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
-                           "Button7",   "Button8", "ValueListEditor1", "CheckListBox1", "Panel1"};
+    const char* named[] = {"chooser", "shuffle", "ascending", "descending", "start", "finish", "pause",
+                           "next",   "continue", "watch", "listing", "barArea"};
     for (const char* n : named) EXPECT_FALSE(SpokenName(find<QWidget>(n)).isEmpty()) << n;
-    EXPECT_EQ(SpokenName(find<QWidget>("ComboBox1")), QStringLiteral("Выбор сортировки"));
-    EXPECT_EQ(SpokenName(find<QWidget>("Button4")), QStringLiteral("Запустить"));
+    EXPECT_EQ(SpokenName(find<QWidget>("chooser")), QStringLiteral("Выбор сортировки"));
+    EXPECT_EQ(SpokenName(find<QWidget>("start")), QStringLiteral("Запустить"));
 }
 
 TEST_F(Accessibility, BarsSayWhereTheyStandAndWhatTheyHold) {
@@ -34,22 +34,22 @@ TEST_F(Accessibility, BarsSayWhereTheyStandAndWhatTheyHold) {
         const char* panel;
         const char* name;
     } atStart[] = {
-        {"Panel2", "Сортируемый массив, позиция 0, значение 1"},
-        {"Panel27", "Сортируемый массив, позиция 25, значение 26"},
-        {"Panel28", "Дополнительный массив №1, позиция 0, пусто"},
-        {"Panel54", "Временная переменная, пусто"},
-        {"Panel80", "Дополнительный массив №2, позиция 25, пусто"},
+        {"bar_0_0", "Сортируемый массив, позиция 0, значение 1"},
+        {"bar_0_25", "Сортируемый массив, позиция 25, значение 26"},
+        {"bar_1_0", "Дополнительный массив №1, позиция 0, пусто"},
+        {"tempBar", "Временная переменная, пусто"},
+        {"bar_2_25", "Дополнительный массив №2, позиция 25, пусто"},
     };
     for (const Case& c : atStart) EXPECT_EQ(SpokenName(find<QWidget>(c.panel)).toStdString(), c.name) << c.panel;
 
-    ExchangeCells(ctx(), 0, 0, -1, 0);
-    ExchangeCells(ctx(), 0, 25, 2, 3);
+    program().board.exchange(0, 0, -1, 0);
+    program().board.exchange(0, 25, 2, 3);
     QCoreApplication::processEvents();
     const Case moved[] = {
-        {"Panel2", "Временная переменная, значение 1"},
-        {"Panel54", "Сортируемый массив, позиция 0, пусто"},
-        {"Panel27", "Дополнительный массив №2, позиция 3, значение 26"},
-        {"Panel58", "Сортируемый массив, позиция 25, пусто"},
+        {"bar_0_0", "Временная переменная, значение 1"},
+        {"tempBar", "Сортируемый массив, позиция 0, пусто"},
+        {"bar_0_25", "Дополнительный массив №2, позиция 3, значение 26"},
+        {"bar_2_3", "Сортируемый массив, позиция 25, пусто"},
     };
     for (const Case& c : moved) EXPECT_EQ(SpokenName(find<QWidget>(c.panel)).toStdString(), c.name) << c.panel;
 }
@@ -64,19 +64,19 @@ TEST_F(Accessibility, NamesFollowTheBarsDuringARun) {
         ++checked;
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 26; ++i) {
-                const Cell& c = ctx().Board[r][i];
+                const Cell& c = program().board.at(r, i);
                 const QString want = QStringLiteral("%1, позиция %2, ").arg(QString::fromUtf8(rows[r])).arg(i) +
                                      (c.Value ? QStringLiteral("значение %1").arg(c.Value) : QStringLiteral("пусто"));
                 auto* frame = static_cast<QtBar*>(c.Bar)->frame();
                 if (SpokenName(frame) != want) ++wrong;
             }
     };
-    Button3Click(ctx());
-    find<QComboBox>("ComboBox1")->setCurrentIndex(EntryIndex("reverse_merge"));
-    Button4Click(ctx());
+    ArrangeDescending(program());
+    find<QComboBox>("chooser")->setCurrentIndex(EntryIndex("reverse_merge"));
+    Start(program());
     EXPECT_GT(checked, 10);
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(ctx().ui.Label9->caption(), "52");
+    EXPECT_EQ(program().views.board.exchanges->caption(), "52");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ protected:
     }
 
     void show() {
-        form = std::make_unique<TForm1>(&clock.time);
+        form = std::make_unique<MainWindow>(&clock.time);
         form->show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(form->windowHandle() && form->windowHandle()->isExposed());
@@ -177,7 +177,7 @@ protected:
         const QRgb window = s.window.rgb();
         EXPECT_EQ(form->palette().color(QPalette::Window).rgb(), window);
         // A bar that the logic lights up, to see the yellow as well.
-        GlowCell(form->context(), 0, 1, 1);
+        form->program().board.glow(0, 1, 1);
         QCoreApplication::processEvents();
         const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shot.size(), form->size());
@@ -206,18 +206,20 @@ protected:
 
         // The measure itself fails where there is no text: a bare patch of
         // the bar area between the first row and the temporary slot.
-        const QWidget* barArea = form->findChild<QWidget*>(QStringLiteral("Panel1"));
+        const QWidget* barArea = form->findChild<QWidget*>(QStringLiteral("barArea"));
         EXPECT_LT(Read(shot, onForm(barArea, QRect(590, 30, 50, 150))).contrast, 1.5);
 
-        for (int n = 2; n <= 80; ++n) {
-            const QWidget* bar = form->findChild<QWidget*>(QStringLiteral("Panel%1").arg(n));
-            const QRgb want = n == 3 ? qRgb(255, 255, 0) : n <= 27 ? qRgb(255, 0, 0) : window;
-            EXPECT_EQ(shot.pixel(onForm(bar, bar->rect()).center()), want) << "Panel" << n;
-        }
+        for (int row : layout::kBarRowsInOrder)
+            for (int index = 0; index < (row < 0 ? 1 : kCols); ++index) {
+                const std::string name = layout::BarName(row, index);
+                const QWidget* bar = form->findChild<QWidget*>(QString::fromStdString(name));
+                const QRgb want = row == 0 && index == 1 ? qRgb(255, 255, 0) : row == 0 ? qRgb(255, 0, 0) : window;
+                EXPECT_EQ(shot.pixel(onForm(bar, bar->rect()).center()), want) << name;
+            }
     }
 
     FastClock clock;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
 private:
     QPalette saved_;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/layout.h"
+#include "app/wiring.h"
 #include "app/qt/appearance.h"
 #include "board/board.h"
 #include "harness.h"
@@ -25,12 +26,12 @@ protected:
     void SetUp() override {
         ShownForm::SetUp();
         stopFading();
-        barArea = find<QWidget>("Panel1");
+        barArea = find<QWidget>("barArea");
     }
-    QFrame* bar(int n) { return find<QFrame>(QStringLiteral("Panel%1").arg(n)); }
+    QFrame* bar(int row, int index) { return find<QFrame>(QString::fromStdString(layout::BarName(row, index))); }
     // The colour painted in the middle of a bar, as the user sees it.
-    QRgb paintedMiddle(int n) {
-        const QRect r = bar(n)->geometry();
+    QRgb paintedMiddle(int row, int index) {
+        const QRect r = bar(row, index)->geometry();
         return barArea->grab().toImage().pixel(r.center());
     }
     QWidget* barArea = nullptr;
@@ -40,20 +41,21 @@ TEST_F(ControlsTest, BarsStartAtTheirPlacesAndColours) {
     const QImage shot = barArea->grab().toImage();
     const QRgb face = FaceColour().rgb();
     EXPECT_EQ(form->palette().color(QPalette::Window).rgb(), face);
-    for (int n = 2; n <= 80; ++n) {
-        SCOPED_TRACE(n);
-        const layout::BarPlace place = layout::BarAt(n);
-        QFrame* b = bar(n);
+    for (int row : layout::kBarRowsInOrder)
+    for (int index = 0; index < (row < 0 ? 1 : kCols); ++index) {
+        SCOPED_TRACE(layout::BarName(row, index));
+        const layout::BarPlace place = layout::StartingBar(row, index);
+        QFrame* b = bar(row, index);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->parentWidget(), barArea);
         EXPECT_EQ(b->geometry(), QRect(place.left, place.top, 12, place.height));
         EXPECT_EQ(b->frameShape(), QFrame::Panel);
         EXPECT_EQ(b->frameShadow(), QFrame::Raised);
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
-        EXPECT_EQ(shot.pixel(b->geometry().center()), n <= 27 ? Rgb(Colour::Red) : face);
+        EXPECT_EQ(shot.pixel(b->geometry().center()), row == 0 ? Rgb(Colour::Red) : face);
         // An empty bar is indistinguishable from the background beside it,
         // apart from its bevel.
-        if (n > 27) {
+        if (row != 0) {
             EXPECT_EQ(shot.pixel(b->geometry().center()), shot.pixel(b->x() - 4, b->geometry().center().y()));
         }
     }
@@ -61,62 +63,63 @@ TEST_F(ControlsTest, BarsStartAtTheirPlacesAndColours) {
 
 TEST_F(ControlsTest, RecolouringRepaintsOnlyOnAChange) {
     struct Case {
-        int panel;
+        int row, index;
         Colour colour;
         bool repaints;
     };
     // Applied in order on the same window.
     const Case cases[] = {
-        {2, Colour::Red, false},   {2, Colour::Yellow, true}, {2, Colour::Yellow, false}, {2, Colour::Face, true},
-        {28, Colour::Face, false}, {28, Colour::Red, true},   {54, Colour::Yellow, true},
+        {0, 0, Colour::Red, false},  {0, 0, Colour::Yellow, true}, {0, 0, Colour::Yellow, false},
+        {0, 0, Colour::Face, true},  {1, 0, Colour::Face, false},  {1, 0, Colour::Red, true},
+        {kTempRow, 0, Colour::Yellow, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "Panel" << c.panel << " colour " << static_cast<int>(c.colour));
+        SCOPED_TRACE(::testing::Message() << layout::BarName(c.row, c.index) << " colour " << static_cast<int>(c.colour));
         QCoreApplication::processEvents();
         PaintCounter counter;
-        bar(c.panel)->installEventFilter(&counter);
-        ctx().ui.Panel[static_cast<std::size_t>(c.panel)]->setColour(c.colour);
+        bar(c.row, c.index)->installEventFilter(&counter);
+        BarSlot(program().views, c.row, c.index)->setColour(c.colour);
         QCoreApplication::processEvents();
-        bar(c.panel)->removeEventFilter(&counter);
+        bar(c.row, c.index)->removeEventFilter(&counter);
         EXPECT_EQ(counter.paints > 0, c.repaints);
-        EXPECT_EQ(paintedMiddle(c.panel), Rgb(c.colour));
+        EXPECT_EQ(paintedMiddle(c.row, c.index), Rgb(c.colour));
     }
 }
 
 TEST_F(ControlsTest, MovingABarTakesEffectAtOnceAndKeepsTheOtherCoordinate) {
-    BarControl& b = *ctx().ui.Panel[10];
-    const QPoint start = bar(10)->pos();
+    BarControl& b = *BarSlot(program().views, 0, 8);
+    const QPoint start = bar(0, 8)->pos();
     b.setLeft(start.x() + 33);
-    EXPECT_EQ(bar(10)->pos(), QPoint(start.x() + 33, start.y()));
+    EXPECT_EQ(bar(0, 8)->pos(), QPoint(start.x() + 33, start.y()));
     b.setTop(start.y() - 50);
-    EXPECT_EQ(bar(10)->pos(), QPoint(start.x() + 33, start.y() - 50));
+    EXPECT_EQ(bar(0, 8)->pos(), QPoint(start.x() + 33, start.y() - 50));
     EXPECT_EQ(b.left(), start.x() + 33);
     EXPECT_EQ(b.top(), start.y() - 50);
-    EXPECT_EQ(b.height(), layout::BarAt(10).height);
+    EXPECT_EQ(b.height(), layout::StartingBar(0, 8).height);
 
     // The next paint shows it at the new place and nothing at the old one.
     QCoreApplication::processEvents();
     const QImage shot = barArea->grab().toImage();
-    EXPECT_EQ(shot.pixel(bar(10)->geometry().center()), Rgb(Colour::Red));
+    EXPECT_EQ(shot.pixel(bar(0, 8)->geometry().center()), Rgb(Colour::Red));
     EXPECT_EQ(shot.pixel(start + QPoint(6, 4)), FaceColour().rgb());
 }
 
 TEST_F(ControlsTest, CountersWidenToTheirText) {
-    for (LabelControl* counter : {ctx().ui.Label8, ctx().ui.Label9}) {
+    for (LabelControl* counter : {program().views.board.comparisons, program().views.board.exchanges}) {
         for (const char* text : {"650", "???", "1234567890123"}) {
             SCOPED_TRACE(text);
             counter->setCaption(text);
             EXPECT_EQ(counter->caption(), text);
         }
     }
-    auto* label = find<QLabel>("Label8");
+    auto* label = find<QLabel>("comparisons");
     EXPECT_EQ(label->pos(), QPoint(752, 35));
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("1234567890123"));
 }
 
 TEST_F(ControlsTest, WatchAppendsFindsUpdatesAndClears) {
-    WatchControl& w = *ctx().ui.ValueListEditor1;
-    auto* table = find<QTableWidget>("ValueListEditor1");
+    WatchControl& w = *program().views.trace.watch;
+    auto* table = find<QTableWidget>("watch");
     w.append("i", "0");
     w.append("Мин", "7");
     ASSERT_EQ(w.rows(), 2);
@@ -127,7 +130,7 @@ TEST_F(ControlsTest, WatchAppendsFindsUpdatesAndClears) {
     EXPECT_EQ(table->item(0, 1)->text(), "0");
 
     // ShowVar matches names regardless of letter case through the port.
-    ShowVar(ctx(), "мин", 3);
+    program().trace.show("мин", 3);
     EXPECT_EQ(w.rows(), 2);
     EXPECT_EQ(table->item(1, 1)->text(), "3");
 
@@ -138,11 +141,11 @@ TEST_F(ControlsTest, WatchAppendsFindsUpdatesAndClears) {
 }
 
 TEST_F(ControlsTest, OnlyExecutableLinesCanBeTicked) {
-    auto* list = find<QListWidget>("CheckListBox1");
-    ClearTrace(ctx());
-    AddCodeLine(ctx(), "var i : integer;", false);
-    AddCodeLine(ctx(), "begin", true);
-    ListingControl& l = *ctx().ui.CheckListBox1;
+    auto* list = find<QListWidget>("listing");
+    program().trace.clear();
+    program().trace.addLine("var i : integer;", false);
+    program().trace.addLine("begin", true);
+    ListingControl& l = *program().views.trace.listing;
     ASSERT_EQ(l.count(), 2);
 
     struct Case {
@@ -171,9 +174,9 @@ TEST_F(ControlsTest, OnlyExecutableLinesCanBeTicked) {
 }
 
 TEST_F(ControlsTest, SelectedLineIsHighlightedAndScrolledIntoView) {
-    auto* list = find<QListWidget>("CheckListBox1");
-    ListingControl& l = *ctx().ui.CheckListBox1;
-    for (int i = 0; i < 120; ++i) AddCodeLine(ctx(), "line " + std::to_string(i), i % 3 != 0);
+    auto* list = find<QListWidget>("listing");
+    ListingControl& l = *program().views.trace.listing;
+    for (int i = 0; i < 120; ++i) program().trace.addLine("line " + std::to_string(i), i % 3 != 0);
     const QRgb base = list->palette().color(QPalette::Base).rgb();
     // Greyed lines (multiples of 3) are highlighted too.
     for (int line : {119, 60, 1, 0, 99}) {
@@ -202,21 +205,21 @@ TEST_F(ControlsTest, SelectedLineIsHighlightedAndScrolledIntoView) {
 }
 
 TEST_F(ControlsTest, FadeTickDimsAnExpiredGlow) {
-    auto* timer = find<QTimer>("Timer2");
+    auto* timer = find<QTimer>("fadeTimer");
     EXPECT_EQ(timer->interval(), 50);
-    GlowCell(ctx(), 0, 0, 1);
-    GlowCell(ctx(), 0, 5, 2);
-    ASSERT_EQ(paintedMiddle(2), Rgb(Colour::Yellow));
+    program().board.glow(0, 0, 1);
+    program().board.glow(0, 5, 2);
+    ASSERT_EQ(paintedMiddle(0, 0), Rgb(Colour::Yellow));
     // One tick, delivered as the timer would deliver it, without waiting.
     QMetaObject::invokeMethod(timer, "timeout");
     QCoreApplication::processEvents();
-    EXPECT_EQ(paintedMiddle(2), Rgb(Colour::Red));
-    EXPECT_EQ(paintedMiddle(7), Rgb(Colour::Yellow));
+    EXPECT_EQ(paintedMiddle(0, 0), Rgb(Colour::Red));
+    EXPECT_EQ(paintedMiddle(0, 5), Rgb(Colour::Yellow));
 }
 
 TEST(FadeTimer, RunsFromTheStart) {
-    TForm1 form;
-    auto* timer = form.findChild<QTimer*>("Timer2");
+    MainWindow form;
+    auto* timer = form.findChild<QTimer*>("fadeTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 50);

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -18,7 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/qt/form.h"
+#include "app/commands.h"
+#include "app/qt/main_window.h"
 
 namespace varno::guitest {
 
@@ -30,7 +33,7 @@ struct FastClock {
     int calls = 0;
     std::function<void(int call)> hook;
 
-    void attach(TForm1& form) {
+    void attach(MainWindow& form) {
         form.toolkit().setWaitHook([this](QtToolkit::Wait, Micros, Micros) {
             ++calls;
             if (hook) hook(calls);
@@ -41,7 +44,7 @@ struct FastClock {
 class ShownForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(&clock.time);
+        form = std::make_unique<MainWindow>(&clock.time);
         clock.attach(*form);
         form->show();
         QCoreApplication::processEvents();
@@ -58,12 +61,18 @@ protected:
     }
 
     // Real fade ticks would race with a test that paints a bar itself.
-    void stopFading() { find<QTimer>("Timer2")->stop(); }
+    void stopFading() { find<QTimer>("fadeTimer")->stop(); }
 
-    Context& ctx() { return form->context(); }
+    Program& program() { return form->program(); }
+
+    QPushButton* button(Command c) const {
+        const std::string_view name = BindingOf(c).button;
+        return find<QPushButton>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    void click(Command c) const { QTest::mouseClick(button(c), Qt::LeftButton); }
 
     FastClock clock;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Where a click ticks the check box of a listing line, worked out the way

@@ -32,19 +32,18 @@ private:
 
 class GuiInterleavings : public ShownForm {
 protected:
-    QPushButton* button(int n) { return find<QPushButton>(QStringLiteral("Button%1").arg(n)); }
 
     void act(Dice& d) {
         const int r = d.below(100);
         if (r < 60) {
-            QTest::mouseClick(button(1 + d.below(8)), Qt::LeftButton);
+            click(static_cast<Command>(d.below(8)));
         } else if (r < 85) {
-            auto* list = find<QListWidget>("CheckListBox1");
+            auto* list = find<QListWidget>("listing");
             if (list->count() == 0) return;
             const int line = d.below(list->count());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CheckBoxCentre(*list, line));
         } else if (r < 95) {
-            find<QComboBox>("ComboBox1")->setCurrentIndex(d.below(kEntryCount));
+            find<QComboBox>("chooser")->setCurrentIndex(d.below(kEntryCount));
         } else {
             form->close();
         }
@@ -64,13 +63,13 @@ protected:
         };
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 26; ++i) {
-                const Cell& c = ctx().Board[r][i];
+                const Cell& c = program().board.at(r, i);
                 if (c.Value != (r == 0 ? i + 1 : 0)) out += "value out of order; ";
                 check(c, 12 + 22 * i, bottoms[r]);
             }
-        check(ctx().TempCell, 613, 489);
-        if (ctx().TempCell.Value != 0) out += "temporary slot not empty; ";
-        if (ctx().WaitDepth != 0) out += "still waiting; ";
+        check(program().board.temp(), 613, 489);
+        if (program().board.temp().Value != 0) out += "temporary slot not empty; ";
+        if (program().trace.waitDepth != 0) out += "still waiting; ";
         return out;
     }
 };
@@ -83,9 +82,9 @@ TEST_F(GuiInterleavings, RandomClicksLeaveTheWindowConsistent) {
         for (int run = 0; run < 2 && form->isVisible(); ++run) {
             for (int n = d.below(3); n > 0; --n) {
                 const int b = 1 + d.below(8);
-                if (b != 4) QTest::mouseClick(button(b), Qt::LeftButton);
+                if (b != 4) click(static_cast<Command>(b - 1));  // any but Start
             }
-            find<QComboBox>("ComboBox1")->setCurrentIndex(1 + d.below(kEntryCount - 1));
+            find<QComboBox>("chooser")->setCurrentIndex(1 + d.below(kEntryCount - 1));
             std::vector<int> moments;
             for (int n = d.below(8); n > 0; --n) moments.push_back(1 + d.below(3000));
             const int giveUp = 1 + d.below(4000);
@@ -96,13 +95,14 @@ TEST_F(GuiInterleavings, RandomClicksLeaveTheWindowConsistent) {
                 for (int m : moments)
                     if (m == call) QTimer::singleShot(0, form.get(), [&] { act(d); });
                 if (call == giveUp)
-                    QTimer::singleShot(0, form.get(), [&] { QTest::mouseClick(button(5), Qt::LeftButton); });
+                    QTimer::singleShot(0, form.get(), [&] { click(Command::Finish); });
             };
-            QTest::mouseClick(button(4), Qt::LeftButton);
+            click(Command::Start);
             clock.hook = nullptr;
             EXPECT_EQ(problems(), "") << "seed " << seed << " run " << run;
-            for (int n : {1, 2, 3, 4}) EXPECT_TRUE(button(n)->isEnabled()) << n;
-            EXPECT_FALSE(button(5)->isEnabled());
+            for (Command c : {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start})
+                EXPECT_TRUE(button(c)->isEnabled()) << BindingOf(c).button;
+            EXPECT_FALSE(button(Command::Finish)->isEnabled());
         }
     }
 }

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 #include "board/board.h"
 #include "paint_counter.h"
 
@@ -44,7 +44,7 @@ private:
 class RealClock : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QCoreApplication::processEvents();
@@ -63,23 +63,23 @@ protected:
         QWindowSystemInterface::handleMouseEvent(win, local, global, Qt::NoButton, Qt::LeftButton,
                                                  QEvent::MouseButtonRelease);
     }
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(RealClock, APauseServesPaintAndCallsButHoldsInputAndTheFadeTick) {
-    Context& ctx = form->context();
+    Program& prog = form->program();
     QtToolkit& tk = form->toolkit();
     Probe probe(tk);
     PaintCounter paints;
-    QWidget* moved = static_cast<QtBar*>(ctx.Board[0][7].Bar)->frame();
+    QWidget* moved = static_cast<QtBar*>(prog.board.at(0, 7).Bar)->frame();
     moved->installEventFilter(&paints);
-    GlowCell(ctx, 0, 3, 1);  // ends at the next fade tick
-    ASSERT_EQ(ctx.Board[0][3].Glow, 1);
+    prog.board.glow(0, 3, 1);  // ends at the next fade tick
+    ASSERT_EQ(prog.board.at(0, 3).Glow, 1);
 
     // All of this is pending when the pause begins.
-    queueClick(find<QPushButton>("Button6"));  // Pause
+    queueClick(find<QPushButton>("pause"));  // Pause
     QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
-    ctx.Board[0][7].Bar->setTop(ctx.Board[0][7].Bar->top() - 5);
+    prog.board.at(0, 7).Bar->setTop(prog.board.at(0, 7).Bar->top() - 5);
     const int paintsBefore = paints.paints;
     // Later calls too, and the fade timer fires at least twice meanwhile.
     QTimer::singleShot(40, &probe, [&] { QCoreApplication::postEvent(&probe, new QEvent(QEvent::User)); });
@@ -88,14 +88,14 @@ TEST_F(RealClock, APauseServesPaintAndCallsButHoldsInputAndTheFadeTick) {
     EXPECT_EQ(probe.served, 2);
     EXPECT_EQ(probe.servedInPause, 2);
     EXPECT_GT(paints.paints, paintsBefore) << "the moved bar was repainted during the pause";
-    EXPECT_FALSE(ctx.Paused) << "the click waits for the program";
-    EXPECT_TRUE(find<QPushButton>("Button6")->isEnabled());
-    EXPECT_EQ(ctx.Board[0][3].Glow, 1) << "no fade tick inside a pause";
+    EXPECT_FALSE(prog.trace.paused) << "the click waits for the program";
+    EXPECT_TRUE(find<QPushButton>("pause")->isEnabled());
+    EXPECT_EQ(prog.board.at(0, 3).Glow, 1) << "no fade tick inside a pause";
 
     tk.processMessages();
-    EXPECT_TRUE(ctx.Paused) << "the click lands at the next message processing";
-    EXPECT_FALSE(find<QPushButton>("Button6")->isEnabled());
-    EXPECT_EQ(ctx.Board[0][3].Glow, -1) << "the ticks that fell due arrive, as one";
+    EXPECT_TRUE(prog.trace.paused) << "the click lands at the next message processing";
+    EXPECT_FALSE(find<QPushButton>("pause")->isEnabled());
+    EXPECT_EQ(prog.board.at(0, 3).Glow, -1) << "the ticks that fell due arrive, as one";
     moved->removeEventFilter(&paints);
 }
 
@@ -110,56 +110,56 @@ TEST_F(RealClock, APauseLastsItsLengthAndAGlideItsTicks) {
 }
 
 TEST_F(RealClock, TheFadeTimerSleepsWhileNothingIsLit) {
-    Context& ctx = form->context();
+    Program& prog = form->program();
     QTimer* timer = form->toolkit().fadeTimer();
     ASSERT_TRUE(timer->isActive()) << "every slot starts with a highlight that the first tick ends";
     const auto tick = [&] { QMetaObject::invokeMethod(timer, "timeout"); };
     tick();
-    EXPECT_FALSE(AnyLit(ctx));
+    EXPECT_FALSE(prog.board.anyLit());
     EXPECT_FALSE(timer->isActive());
 
-    GlowCell(ctx, 0, 5, 2);  // lights, then processes messages
+    prog.board.glow(0, 5, 2);  // lights, then processes messages
     EXPECT_TRUE(timer->isActive());
     tick();
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(ctx.Board[0][5].Glow, 1);
+    EXPECT_EQ(prog.board.at(0, 5).Glow, 1);
     tick();
-    EXPECT_EQ(ctx.Board[0][5].Glow, -1);
+    EXPECT_EQ(prog.board.at(0, 5).Glow, -1);
     EXPECT_FALSE(timer->isActive());
 }
 
 TEST_F(RealClock, AFadeTimerRestartedInPhaseKeepsItsBeatThroughAPause) {
-    Context& ctx = form->context();
+    Program& prog = form->program();
     QTimer* timer = form->toolkit().fadeTimer();
     QMetaObject::invokeMethod(timer, "timeout");  // nothing lit: it stops
     ASSERT_FALSE(timer->isActive());
-    GlowCell(ctx, 0, 5, 5);  // restarts it for what is left of the beat
+    prog.board.glow(0, 5, 5);  // restarts it for what is left of the beat
     ASSERT_TRUE(timer->isActive());
     form->toolkit().sleep(120);  // its first shot lands in the pause, deferred
     EXPECT_EQ(timer->interval(), 50) << "not firing every few milliseconds during pauses";
-    EXPECT_EQ(ctx.Board[0][5].Glow, 5);
+    EXPECT_EQ(prog.board.at(0, 5).Glow, 5);
 }
 
 TEST_F(RealClock, TheFadeTimerRestsWhileThePauseFreezesHighlights) {
-    Context& ctx = form->context();
+    Program& prog = form->program();
     QTimer* timer = form->toolkit().fadeTimer();
     const auto tick = [&] { QMetaObject::invokeMethod(timer, "timeout"); };
     tick();
-    GlowCell(ctx, 0, 5, 2);
+    prog.board.glow(0, 5, 2);
     ASSERT_TRUE(timer->isActive());
 
-    QTest::mouseClick(find<QPushButton>("Button6"), Qt::LeftButton);  // Pause, outside a run
-    ASSERT_TRUE(ctx.Paused);
+    QTest::mouseClick(find<QPushButton>("pause"), Qt::LeftButton);  // Pause, outside a run
+    ASSERT_TRUE(prog.trace.paused);
     tick();
-    EXPECT_EQ(ctx.Board[0][5].Glow, 2) << "frozen";
+    EXPECT_EQ(prog.board.at(0, 5).Glow, 2) << "frozen";
     EXPECT_FALSE(timer->isActive()) << "nothing for it to do while paused";
 
-    QTest::mouseClick(find<QPushButton>("Button8"), Qt::LeftButton);  // Continue
-    ASSERT_FALSE(ctx.Paused);
+    QTest::mouseClick(find<QPushButton>("continue"), Qt::LeftButton);  // Continue
+    ASSERT_FALSE(prog.trace.paused);
     EXPECT_TRUE(timer->isActive()) << "the highlight fades again";
     tick();
     tick();
-    EXPECT_EQ(ctx.Board[0][5].Glow, -1);
+    EXPECT_EQ(prog.board.at(0, 5).Glow, -1);
     EXPECT_FALSE(timer->isActive());
 }
 

@@ -22,39 +22,37 @@ const int kSelection = EntryIndex("selection");
 
 class RunTest : public ShownForm {
 protected:
-    QPushButton* button(int n) { return find<QPushButton>(QStringLiteral("Button%1").arg(n)); }
-    void click(int n) { QTest::mouseClick(button(n), Qt::LeftButton); }
-    void chooseSelection() { find<QComboBox>("ComboBox1")->setCurrentIndex(kSelection); }
+    void chooseSelection() { find<QComboBox>("chooser")->setCurrentIndex(kSelection); }
 };
 
 TEST_F(RunTest, SelectionRunsToItsEndInsideTheClick) {
     struct Case {
-        int preset;  // 0: the starting ascending order
+        std::optional<Command> preset;  // none: the starting ascending order
         const char* exchanges;
     };
-    for (const Case c : {Case{0, "0"}, Case{3, "13"}}) {
-        SCOPED_TRACE(c.preset);
-        if (c.preset) click(c.preset);
+    for (const Case c : {Case{std::nullopt, "0"}, Case{Command::Descending, "13"}}) {
+        SCOPED_TRACE(c.exchanges);
+        if (c.preset) click(*c.preset);
         chooseSelection();
         const int sleepsBefore = clock.calls;
-        click(4);
+        click(Command::Start);
 
         EXPECT_GT(clock.calls, sleepsBefore);
-        EXPECT_EQ(find<QLabel>("Label8")->text(), "650");
-        EXPECT_EQ(find<QLabel>("Label9")->text(), c.exchanges);
-        for (int n = 1; n <= 8; ++n) {
+        EXPECT_EQ(find<QLabel>("comparisons")->text(), "650");
+        EXPECT_EQ(find<QLabel>("exchanges")->text(), c.exchanges);
+        for (const CommandBinding& b : kCommands) {
             // Start re-enables the presets and itself; Pause stays available,
             // Next and Continue only light up at a stop.
-            const bool enabled = n != 5 && n != 7 && n != 8;
-            EXPECT_EQ(button(n)->isEnabled(), enabled) << "Button" << n;
+            const bool enabled = b.command != Command::Finish && b.command != Command::Next && b.command != Command::Continue;
+            EXPECT_EQ(button(b.command)->isEnabled(), enabled) << b.button;
         }
 
-        auto* list = find<QListWidget>("CheckListBox1");
+        auto* list = find<QListWidget>("listing");
         EXPECT_EQ(list->count(), 14);
         EXPECT_EQ(list->currentRow(), 13);
         EXPECT_TRUE(list->item(13)->isSelected());
 
-        auto* watch = find<QTableWidget>("ValueListEditor1");
+        auto* watch = find<QTableWidget>("watch");
         ASSERT_EQ(watch->rowCount(), 3);
         const char* names[] = {"i", "j", "k"};
         const char* values[] = {"25", "24", "24"};
@@ -65,9 +63,9 @@ TEST_F(RunTest, SelectionRunsToItsEndInsideTheClick) {
 
         // Every bar has glided to the slot of its value, on screen too.
         for (int i = 0; i < kCols; ++i) {
-            const Cell& cell = ctx().Board[0][i];
+            const Cell& cell = program().board.at(0, i);
             EXPECT_EQ(cell.Value, i + 1);
-            EXPECT_EQ(cell.Bar->left(), layout::BarAt(2 + i).left);
+            EXPECT_EQ(cell.Bar->left(), layout::StartingBar(0, i).left);
             EXPECT_EQ(cell.Bar->top() + cell.Bar->height(), 233);
         }
     }
@@ -81,29 +79,29 @@ TEST_F(RunTest, CloseDuringARunWaitsForTheRunToEnd) {
         if (call == 200) visibleLater = form->isVisible();
     };
     chooseSelection();
-    click(4);
+    click(Command::Start);
 
     ASSERT_GT(clock.calls, 200);
     EXPECT_FALSE(closedAtOnce);
     EXPECT_TRUE(visibleLater);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(ctx().ClosePending);
+    EXPECT_FALSE(program().closePending);
 }
 
 TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
     struct Case {
         int line;     // ticked as soon as the listing is up
-        int resumer;  // 8 "Continue" or 5 "Finish"
+        Command resumer;  // Continue or Finish
     };
-    for (const Case c : {Case{13, 8}, Case{8, 5}}) {
-        SCOPED_TRACE(::testing::Message() << "line " << c.line << " resumed by Button" << c.resumer);
+    for (const Case c : {Case{13, Command::Continue}, Case{8, Command::Finish}}) {
+        SCOPED_TRACE(::testing::Message() << "line " << c.line << " resumed by " << BindingOf(c.resumer).button);
         clock = FastClock{};
-        form = std::make_unique<TForm1>(&clock.time);
+        form = std::make_unique<MainWindow>(&clock.time);
         clock.attach(*form);
         form->show();
         QCoreApplication::processEvents();
 
-        auto* list = find<QListWidget>("CheckListBox1");
+        auto* list = find<QListWidget>("listing");
         int waitCalls = 0;
         bool closedAtOnce = true;
         bool visibleWhileWaiting = false;
@@ -111,9 +109,9 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
             if (call == 1) {
                 ASSERT_EQ(list->count(), 14);
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBoxCentre(*list, c.line));
-                ASSERT_TRUE(ctx().ui.CheckListBox1->checked(c.line));
+                ASSERT_TRUE(program().views.trace.listing->checked(c.line));
             }
-            if (ctx().WaitDepth == 0) return;
+            if (program().trace.waitDepth == 0) return;
             ++waitCalls;
             if (waitCalls == 1) closedAtOnce = form->close();
             if (waitCalls == 2) {
@@ -122,9 +120,9 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
             }
         };
         chooseSelection();
-        click(4);
+        click(Command::Start);
 
-        EXPECT_GE(ctx().WaitsBegun, 1);
+        EXPECT_GE(program().trace.waitsBegun, 1);
         EXPECT_GE(waitCalls, 2);
         EXPECT_FALSE(closedAtOnce);
         EXPECT_TRUE(visibleWhileWaiting);
@@ -144,20 +142,21 @@ public:
 
 TEST_F(RunTest, AFailingRunIsReportedAndTheWindowStaysUsable) {
     BrokenListing broken;
-    ListingControl* real = ctx().ui.CheckListBox1;
-    ctx().ui.CheckListBox1 = &broken;
+    ListingControl* real = program().views.trace.listing;
+    program().views.trace.listing = &broken;
     chooseSelection();
     ::testing::internal::CaptureStderr();
-    click(4);
+    click(Command::Start);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    ctx().ui.CheckListBox1 = real;
+    program().views.trace.listing = real;
 
     EXPECT_EQ(said, "varno: Start failed: listing gone\n");
-    for (int n : {1, 2, 3, 4}) EXPECT_TRUE(button(n)->isEnabled()) << "Button" << n;
-    EXPECT_FALSE(button(5)->isEnabled());
+    for (Command c : {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start})
+        EXPECT_TRUE(button(c)->isEnabled()) << BindingOf(c).button;
+    EXPECT_FALSE(button(Command::Finish)->isEnabled());
     // And the next run works.
-    click(4);
-    EXPECT_EQ(find<QLabel>("Label8")->text(), "650");
+    click(Command::Start);
+    EXPECT_EQ(find<QLabel>("comparisons")->text(), "650");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(WatchTest, NeitherANameNorAValueCanBeEdited) {
     form->activateWindow();
     for (int i = 0; i < 100 && !form->isActiveWindow(); ++i) QCoreApplication::processEvents();
     ASSERT_TRUE(form->isActiveWindow());
-    auto* table = find<QTableWidget>("ValueListEditor1");
+    auto* table = find<QTableWidget>("watch");
 
     enum class Act { DoubleClick, F2, Typing };
     struct Case {
@@ -33,9 +33,9 @@ TEST_F(WatchTest, NeitherANameNorAValueCanBeEdited) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ctx().ui.ValueListEditor1->clear();
-        ShowVar(ctx(), "i", 1);
-        ShowVar(ctx(), "j", 2);
+        program().views.trace.watch->clear();
+        program().trace.show("i", 1);
+        program().trace.show("j", 2);
         ASSERT_EQ(table->rowCount(), 2);
 
         table->setFocus(Qt::OtherFocusReason);
@@ -62,7 +62,7 @@ TEST_F(WatchTest, NeitherANameNorAValueCanBeEdited) {
         EXPECT_EQ(table->item(0, 1)->text(), "1");
 
         // The routine updates its variable in the one row it has.
-        ShowVar(ctx(), "i", 5);
+        program().trace.show("i", 5);
         ASSERT_EQ(table->rowCount(), 2);
         EXPECT_EQ(table->item(0, 0)->text(), "i");
         EXPECT_EQ(table->item(0, 1)->text(), "5");

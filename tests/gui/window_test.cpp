@@ -26,7 +26,7 @@ QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast
 using WindowTest = ShownForm;
 
 TEST_F(WindowTest, FixedSizeTitleAndFrameButtons) {
-    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_EQ(form->objectName(), "mainWindow");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Программы сортировок"));
     EXPECT_EQ(form->size(), QSize(1015, 711));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
@@ -45,7 +45,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
         SCOPED_TRACE(std::string(c.name));
         QWidget* w = find<QWidget>(ToQ(c.name));
         ASSERT_NE(w, nullptr);
-        const QString parentName = c.parent == layout::Parent::BarArea ? "Panel1" : "Form1";
+        const QString parentName = c.parent == layout::Parent::BarArea ? "barArea" : "mainWindow";
         EXPECT_EQ(w->parentWidget()->objectName(), parentName);
         EXPECT_TRUE(w->isVisible());
 
@@ -69,14 +69,14 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
             EXPECT_FALSE(b->autoDefault());
             EXPECT_FALSE(b->isDefault());
         }
-        if (c.kind == layout::Kind::Panel) {
+        if (c.kind == layout::Kind::Frame) {
             EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
         }
     }
 }
 
 TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
-    auto* combo = find<QComboBox>("ComboBox1");
+    auto* combo = find<QComboBox>("chooser");
     ASSERT_NE(combo, nullptr);
     EXPECT_FALSE(combo->isEditable());
     EXPECT_EQ(combo->currentIndex(), -1);
@@ -90,7 +90,7 @@ TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
     combo->hidePopup();
     EXPECT_EQ(combo->currentIndex(), -1);
 
-    auto* watch = find<QTableWidget>("ValueListEditor1");
+    auto* watch = find<QTableWidget>("watch");
     ASSERT_NE(watch, nullptr);
     EXPECT_EQ(watch->rowCount(), 0);
     ASSERT_EQ(watch->columnCount(), 2);
@@ -100,7 +100,7 @@ TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
     EXPECT_EQ(watch->columnWidth(1), 297);
     EXPECT_FALSE(watch->verticalHeader()->isVisible());
 
-    auto* listing = find<QListWidget>("CheckListBox1");
+    auto* listing = find<QListWidget>("listing");
     ASSERT_NE(listing, nullptr);
     EXPECT_EQ(listing->count(), 0);
     // Code lines up only in a fixed-pitch font that is really installed.
@@ -108,8 +108,8 @@ TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
     EXPECT_TRUE(listingFont.fixedPitch()) << listingFont.family().toStdString();
     EXPECT_EQ(listingFont.pixelSize(), 11);
 
-    EXPECT_EQ(find<QLabel>("Label8")->text(), "0");
-    EXPECT_EQ(find<QLabel>("Label9")->text(), "0");
+    EXPECT_EQ(find<QLabel>("comparisons")->text(), "0");
+    EXPECT_EQ(find<QLabel>("exchanges")->text(), "0");
 }
 
 TEST_F(WindowTest, TabWalksTheControlsInLayoutOrderAndWrapsAround) {
@@ -118,12 +118,12 @@ TEST_F(WindowTest, TabWalksTheControlsInLayoutOrderAndWrapsAround) {
     ASSERT_TRUE(form->isActiveWindow());
 
     // Filled as during a run, so Tab could be tempted to walk their cells.
-    ctx().ui.ValueListEditor1->append("i", "0");
-    ctx().ui.ValueListEditor1->append("j", "1");
-    ctx().ui.CheckListBox1->add("begin", true);
-    ctx().ui.CheckListBox1->add("end;", true);
+    program().views.trace.watch->append("i", "0");
+    program().views.trace.watch->append("j", "1");
+    program().views.trace.listing->add("begin", true);
+    program().views.trace.listing->add("end;", true);
 
-    find<QWidget>("ComboBox1")->setFocus(Qt::OtherFocusReason);
+    find<QWidget>("chooser")->setFocus(Qt::OtherFocusReason);
     std::vector<std::string> visited{QApplication::focusWidget()->objectName().toStdString()};
     for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

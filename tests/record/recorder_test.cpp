@@ -25,7 +25,7 @@
 #include "app/headless.h"
 #include "app/layout.h"
 #include "app/qt/appearance.h"
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 #include "read_back.h"
 #include "sim/sim.h"
 
@@ -63,12 +63,12 @@ std::string Bytes(const fs::path& p) {
 // `counters` overrides the two counters' texts when given.
 QImage StartWindow(const StartingRow& row, const char* comparisons = nullptr, const char* exchanges = nullptr) {
     VirtualClock clock;
-    TForm1 form(&clock);
+    MainWindow form(&clock);
     form.show();
     QCoreApplication::processEvents();
-    PlaceStartingRow(form.context(), row);
-    if (comparisons) form.context().ui.Label8->setCaption(comparisons);
-    if (exchanges) form.context().ui.Label9->setCaption(exchanges);
+    PlaceStartingRow(form.program(), row);
+    if (comparisons) form.program().views.board.comparisons->setCaption(comparisons);
+    if (exchanges) form.program().views.board.exchanges->setCaption(exchanges);
     QCoreApplication::processEvents();
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -104,7 +104,7 @@ TEST_F(Recorder, AGifOfARunShowsItFromTheStartWindowToTheSortedRowAndItsCounters
     // Selection from a descending row: 650 comparisons and 13 exchanges,
     // as the figures table has it.
     sim::Sim s;
-    s.click(sim::Btn::Descending);
+    s.click(Command::Descending);
     const long long start = s.now();
     s.run(EntryIndex("selection"));
     const Micros length = s.now() - start;

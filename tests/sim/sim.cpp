@@ -7,32 +7,10 @@
 #include "app/commands.h"
 #include "app/layout.h"
 #include "board/board.h"
-#include "tracer/tracer.h"
 
 namespace varno::sim {
 
-void FakeListing::select(int line) {
-    selected = line;
-    log.push_back(line);
-    ++timesShown[line];
-}
-
-Sim::Sim() {
-    Controls ui;
-    for (int n = 2; n <= 80; ++n) {
-        const layout::BarPlace p = layout::BarAt(n);
-        bars_[static_cast<std::size_t>(n)] = std::make_unique<FakeBar>(p.left, p.top, p.height, p.colour);
-        ui.Panel[static_cast<std::size_t>(n)] = bars_[static_cast<std::size_t>(n)].get();
-    }
-    ui.Label8 = &label8_;
-    ui.Label9 = &label9_;
-    for (int b = 1; b <= 8; ++b) ui.Button[static_cast<std::size_t>(b)] = &buttons_[static_cast<std::size_t>(b)];
-    ui.CheckListBox1 = &listing_;
-    ui.ValueListEditor1 = &watch_;
-    ui.ComboBox1 = &chooser_;
-    ctx_ = std::make_unique<Context>(*this, ui);
-    FormCreate(*ctx_);
-}
+Sim::Sim() : program_(*this, controls_.views()) {}
 
 Sim::~Sim() = default;
 
@@ -43,7 +21,7 @@ bool Sim::due(const Pending& p) const {
         bool operator()(const AtTime& t) const { return s.clock_.now() >= t.ms * 1000; }
         bool operator()(const AtCall& c) const { return s.calls_ >= c.n; }
         bool operator()(const AtAnnouncement& a) const { return s.timesAnnounced(a.line) >= a.nth; }
-        bool operator()(const AtWait& w) const { return s.ctx_->WaitsBegun >= waitBase + w.nth; }
+        bool operator()(const AtWait& w) const { return s.program_.trace.waitsBegun >= waitBase + w.nth; }
     };
     return std::visit(Visitor{*this, p.waitBase}, p.when);
 }
@@ -52,7 +30,7 @@ void Sim::processMessages() {
     ++calls_;
     if (clock_.takeFadeTick()) {
         ++ticks_;
-        Timer2Timer(*ctx_);
+        program_.fadeTick();
     }
     if (pending_.empty()) return;
     std::vector<Action> now;
@@ -83,36 +61,30 @@ void Sim::checkTimeLimit() {
     if (nowMs() > limit_ && !hung_) {
         // Nobody will release this run: finish it so the test ends and fails.
         hung_ = true;
-        Button5Click(*ctx_);
+        finish();
     }
 }
 
-void Sim::click(Btn b) {
-    if (!enabled(b)) return;
-    Context& c = *ctx_;
-    switch (b) {
-        case Btn::Shuffle: Button1Click(c); break;
-        case Btn::Ascending: Button2Click(c); break;
-        case Btn::Descending: Button3Click(c); break;
-        case Btn::Start: Button4Click(c); break;
-        case Btn::Finish:
-            waitsAtFinish_ = c.WaitsBegun;
-            Button5Click(c);
-            break;
-        case Btn::Pause: Button6Click(c); break;
-        case Btn::Next: Button7Click(c); break;
-        case Btn::Continue: Button8Click(c); break;
-    }
+void Sim::finish() {
+    ++finishes_;
+    waitsAtFinish_ = program_.trace.waitsBegun;
+    Finish(program_);
+}
+
+void Sim::click(Command c) {
+    if (!enabled(c)) return;
+    if (c == Command::Finish) finish();
+    else varno::Click(program_, c);
 }
 
 void Sim::tick(int line, bool on) {
-    if (line < 0 || line >= listing_.count()) return;
-    auto& item = listing_.items[static_cast<std::size_t>(line)];
+    if (line < 0 || line >= controls_.listing.count()) return;
+    auto& item = controls_.listing.items[static_cast<std::size_t>(line)];
     if (item.enabled) item.checked = on;
 }
 
 void Sim::requestClose() {
-    if (CloseRequested(*ctx_)) closed_ = true;
+    if (CloseRequested(program_)) closed_ = true;
 }
 
 void Sim::perform(const Action& a) {
@@ -139,10 +111,10 @@ void Sim::idle(long long ms) {
 void Sim::run(int entry) {
     clearLog();
     choose(entry);
-    click(Btn::Start);
+    click(Command::Start);
 }
 
-void Sim::at(Trigger when, Action what) { pending_.push_back({when, std::move(what), ctx_->WaitsBegun}); }
+void Sim::at(Trigger when, Action what) { pending_.push_back({when, std::move(what), program_.trace.waitsBegun}); }
 
 void Sim::atEveryWait(std::function<bool()> what) {
     at(AtWait{1}, Do{[this, what] {
@@ -152,29 +124,29 @@ void Sim::atEveryWait(std::function<bool()> what) {
 
 std::vector<int> Sim::row(int r) {
     std::vector<int> out;
-    for (int i = 0; i < kCols; ++i) out.push_back(ctx_->Board[r][i].Value);
+    for (int i = 0; i < kCols; ++i) out.push_back(program_.board.at(r, i).Value);
     return out;
 }
 
 std::optional<std::string> Sim::watch(const std::string& name) const {
-    for (const auto& [n, v] : watch_.all())
+    for (const auto& [n, v] : controls_.watch.all())
         if (n == name) return v;
     return std::nullopt;
 }
 
 long Sim::timesAnnounced(int line) const {
-    auto it = listing_.timesShown.find(line);
-    return it == listing_.timesShown.end() ? 0 : it->second;
+    auto it = controls_.listing.timesShown.find(line);
+    return it == controls_.listing.timesShown.end() ? 0 : it->second;
 }
 
 void Sim::clearLog() {
-    listing_.log.clear();
-    listing_.timesShown.clear();
+    controls_.listing.log.clear();
+    controls_.listing.timesShown.clear();
 }
 
-FakeBar& Sim::barOf(int row, int index) {
-    Cell* c = CellAt(*ctx_, row, index);
-    return *static_cast<FakeBar*>(c->Bar);
+PlainBar& Sim::barOf(int row, int index) {
+    Cell* c = program_.board.cellAt(row, index);
+    return *static_cast<PlainBar*>(c->Bar);
 }
 
 std::string Sim::boardProblems() {
@@ -186,7 +158,7 @@ std::string Sim::boardProblems() {
             return;
         }
         ++seen[static_cast<std::size_t>(c.Value)];
-        auto& bar = *static_cast<FakeBar*>(c.Bar);
+        auto& bar = *static_cast<PlainBar*>(c.Bar);
         const int h = c.Value ? 8 * c.Value + 1 : layout::kEmptyHeight;
         if (bar.height() != h) out << where << index << ": bar height " << bar.height() << "; ";
         if (bar.left() != left || bar.bottom() != bottom)
@@ -196,12 +168,12 @@ std::string Sim::boardProblems() {
         if (bar.colour() != want) out << where << index << ": colour does not match glow; ";
     };
     const layout::SlotPlace temp = layout::PlaceOf(-1, 0);
-    visit(ctx_->TempCell, temp.left, temp.bottom, "temp", 0);
+    visit(program_.board.temp(), temp.left, temp.bottom, "temp", 0);
     const char* names[3] = {"row0:", "row1:", "row2:"};
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCols; ++i) {
             const layout::SlotPlace p = layout::PlaceOf(r, i);
-            visit(ctx_->Board[r][i], p.left, p.bottom, names[r], i);
+            visit(program_.board.at(r, i), p.left, p.bottom, names[r], i);
         }
     if (seen[0] != 53) out << "empty slots " << seen[0] << "; ";
     for (int v = 1; v <= 26; ++v)
@@ -211,9 +183,10 @@ std::string Sim::boardProblems() {
 
 bool Sim::sortedAndTidy() {
     for (int i = 0; i < kCols; ++i)
-        if (ctx_->Board[0][i].Value != i + 1 || ctx_->Board[1][i].Value != 0 || ctx_->Board[2][i].Value != 0)
+        if (program_.board.at(0, i).Value != i + 1 || program_.board.at(1, i).Value != 0 ||
+            program_.board.at(2, i).Value != 0)
             return false;
-    return ctx_->TempCell.Value == 0;
+    return program_.board.temp().Value == 0;
 }
 
 }  // namespace varno::sim

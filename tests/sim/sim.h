@@ -15,44 +15,11 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "board/context.h"
+#include "app/commands.h"
+#include "app/program.h"
 #include "toolkit/toolkit.h"
 
 namespace varno::sim {
-
-using FakeBar = PlainBar;
-
-using FakeLabel = PlainLabel;
-
-using FakeButton = PlainButton;
-
-class FakeListing : public ListingControl {
-public:
-    struct Item {
-        std::string text;
-        bool enabled;
-        bool checked;
-    };
-    void clear() override {
-        items.clear();
-        selected = -1;
-    }
-    void add(const std::string& text, bool enabled) override { items.push_back({text, enabled, false}); }
-    int count() const override { return static_cast<int>(items.size()); }
-    bool checked(int line) const override { return items.at(static_cast<std::size_t>(line)).checked; }
-    void select(int line) override;
-
-    std::vector<Item> items;
-    int selected = -1;
-    std::vector<int> log;             // every announced line, in order
-    std::map<int, long> timesShown;   // announcements per line
-};
-
-using FakeWatch = PlainWatch;
-
-using FakeChooser = PlainChooser;
-
-enum class Btn { Shuffle = 1, Ascending = 2, Descending = 3, Start = 4, Finish = 5, Pause = 6, Next = 7, Continue = 8 };
 
 // When a scheduled action becomes due; it is delivered at the next
 // ProcessMessages after that, like a real click.
@@ -62,7 +29,7 @@ struct AtAnnouncement { int line; long nth = 1; };// n-th announcement of the li
 struct AtWait { long nth = 1; };                  // n-th tracer wait since scheduling
 using Trigger = std::variant<AtTime, AtCall, AtAnnouncement, AtWait>;
 
-struct Click { Btn button; };
+struct Click { Command button; };
 struct Tick { int line; bool on = true; };
 struct Choose { int entry; };
 struct Close {};
@@ -74,7 +41,7 @@ public:
     Sim();
     ~Sim() override;
 
-    Context& ctx() { return *ctx_; }
+    Program& program() { return program_; }
 
     // Toolkit
     void processMessages() override;
@@ -85,9 +52,9 @@ public:
 
     // The user, acting now (from the idle message loop or from an action).
     // A click on a disabled button and a tick on a greyed line do nothing.
-    void click(Btn b);
+    void click(Command c);
     void tick(int line, bool on = true);
-    void choose(int entry) { chooser_.idx = entry; }
+    void choose(int entry) { controls_.chooser.idx = entry; }
     void requestClose();
     void perform(const Action& a);
     // The idle message loop for the given virtual time.
@@ -105,19 +72,20 @@ public:
 
     // What the user sees.
     std::vector<int> row(int r);
-    int temp() const { return ctx_->TempCell.Value; }
-    std::string comparisons() const { return label8_.caption(); }
-    std::string exchanges() const { return label9_.caption(); }
+    int temp() const { return program_.board.temp().Value; }
+    std::string comparisons() { return controls_.comparisons().caption(); }
+    std::string exchanges() { return controls_.exchanges().caption(); }
     std::optional<std::string> watch(const std::string& name) const;
-    const FakeWatch& watchTable() const { return watch_; }
-    FakeListing& listing() { return listing_; }
-    int selectedLine() const { return listing_.selected; }
-    const std::vector<int>& announced() const { return listing_.log; }
+    const PlainWatch& watchTable() const { return controls_.watch; }
+    PlainListing& listing() { return controls_.listing; }
+    int selectedLine() const { return controls_.listing.selected; }
+    const std::vector<int>& announced() const { return controls_.listing.log; }
     long timesAnnounced(int line) const;
     void clearLog();
-    bool enabled(Btn b) const { return buttons_[static_cast<std::size_t>(b)].enabled(); }
-    FakeBar& panel(int n) { return *bars_.at(static_cast<std::size_t>(n)); }
-    FakeBar& barOf(int row, int index);
+    bool enabled(Command c) const { return controls_.button(c).enabled(); }
+        // The bar made for slot (row, index) at program start, wherever it is now.
+    PlainBar& bar(int row, int index) { return controls_.bar(row, index); }
+    PlainBar& barOf(int row, int index);
     Colour colourOf(int row, int index) { return barOf(row, index).colour(); }
 
     // Virtual time in whole milliseconds.
@@ -130,6 +98,8 @@ public:
     long ticks() const { return ticks_; }
     bool closed() const { return closed_; }
     bool hung() const { return hung_; }
+    // Finish clicks that took effect since program start.
+    long finishes() const { return finishes_; }
     // Waits begun before the last effective Finish click, -1 if none yet.
     long waitsAtLastFinish() const { return waitsAtFinish_; }
     // Virtual time after which a run counts as hung and is finished by force.
@@ -149,15 +119,12 @@ private:
     bool due(const Pending& p) const;
     void checkTimeLimit();
 
-    std::array<std::unique_ptr<FakeBar>, 81> bars_;
-    FakeLabel label8_, label9_;
-    std::array<FakeButton, 9> buttons_;
-    FakeListing listing_;
-    FakeWatch watch_;
-    FakeChooser chooser_;
-    std::unique_ptr<Context> ctx_;
+    void finish();
 
     VirtualClock clock_;
+    PlainControls controls_;
+    Program program_;
+
     long long slept_ = 0;
     long glideTicks_ = 0;
     long long limit_ = 2LL * 3600 * 1000;
@@ -166,6 +133,7 @@ private:
     bool closed_ = false;
     bool hung_ = false;
     long waitsAtFinish_ = -1;
+    long finishes_ = 0;
     std::vector<Pending> pending_;
 };
 

@@ -9,7 +9,7 @@
 #include <QEvent>
 
 #include "app/commands.h"
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 
 namespace varno::record {
 
@@ -67,11 +67,11 @@ long FrameCount(const Plan& plan, Micros runLength) {
 
 void Record(const Plan& plan, FrameSink& sink) {
     VirtualClock clock;
-    TForm1 form(&clock);
+    MainWindow form(&clock);
     form.show();
     QCoreApplication::processEvents();
-    Context& ctx = form.context();
-    PlaceStartingRow(ctx, plan.row);
+    Program& prog = form.program();
+    PlaceStartingRow(prog, plan.row);
     PaintWatch paints(&form);
 
     long next = 0;         // the next frame to write
@@ -89,8 +89,8 @@ void Record(const Plan& plan, FrameSink& sink) {
     // Frame 0 is the window as Start is clicked.
     emitUntil(start + 1);
     form.toolkit().setWaitHook([&](QtToolkit::Wait, Micros, Micros to) { emitUntil(to); });
-    form.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(plan.entry);
-    Button4Click(ctx);
+    form.findChild<QComboBox*>(QStringLiteral("chooser"))->setCurrentIndex(plan.entry);
+    Start(prog);
     form.toolkit().setWaitHook({});
 
     // The frames up to the run's end, then its last look, held.

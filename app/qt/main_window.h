@@ -4,49 +4,51 @@
 #pragma once
 
 #include <array>
-#include <utility>
-#include <functional>
+#include <deque>
 #include <memory>
+#include <utility>
 
+#include <QPushButton>
 #include <QWidget>
 
 #include "app/qt/controls.h"
-#include "board/context.h"
+#include "app/commands.h"
+#include "app/program.h"
 
 namespace varno {
 
-class TForm1 final : public QWidget {
+class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
     // Without a virtual clock the window runs on the real one. Tests and the
     // recorder pass a virtual clock: pauses then take no real time.
-    explicit TForm1(VirtualClock* virtualClock = nullptr, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(VirtualClock* virtualClock = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    Context& context() { return *ctx_; }
+    Program& program() { return *program_; }
     QtToolkit& toolkit() { return toolkit_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
-    void bindControls();
-    void bindHandlers();
+    struct Maker;
+    void connectCommand(QPushButton* button, const CommandBinding& c);
     void setFocusOrder();
     void centreOnScreen();
     void nameControls();
     void describeBars();
 
     QtToolkit toolkit_;
-    std::array<std::unique_ptr<QtBar>, 81> bars_;
-    std::unique_ptr<QtLabel> label8_, label9_;
-    std::array<std::unique_ptr<QtButton>, 9> buttons_;
+    // The adapters the logic sees the widgets through.
+    std::deque<QtBar> bars_;
+    std::deque<QtLabel> labels_;
+    std::deque<QtButton> buttons_;
     std::unique_ptr<QtListing> listing_;
     std::unique_ptr<QtWatch> watch_;
     std::unique_ptr<QtChooser> chooser_;
-    std::unique_ptr<Context> ctx_;
+    std::unique_ptr<Program> program_;
     // What each slot's bar was last described as: the bar and its value.
     std::array<std::pair<const BarControl*, int>, 79> described_{};
 };

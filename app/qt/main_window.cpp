@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/qt/form.h"
+#include "app/qt/main_window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,10 +20,9 @@
 #include "algorithms/entries.h"
 #include "app/commands.h"
 #include "app/layout.h"
+#include "app/wiring.h"
 #include "app/qt/appearance.h"
 #include "app/qt/icon.h"
-#include "board/board.h"
-#include "tracer/tracer.h"
 
 namespace varno {
 
@@ -121,123 +120,95 @@ QListWidget* MakeListing(QWidget* parent) {
 }
 }  // namespace
 
-TForm1::TForm1(VirtualClock* virtualClock, QWidget* parent)
+// Makes the widgets in the layout's order and the adapters the logic sees
+// them through.
+struct MainWindow::Maker {
+    MainWindow& w;
+    QFrame* barArea = nullptr;
+
+    QWidget* parentOf(const layout::Control& c) const {
+        return c.parent == layout::Parent::BarArea ? static_cast<QWidget*>(barArea) : &w;
+    }
+    template <class T>
+    T* place(T* widget, const layout::Control& c) const {
+        widget->setObjectName(ToQ(c.name));
+        widget->setGeometry(c.left, c.top, c.width, c.height);
+        return widget;
+    }
+
+    void frame(const layout::Control& c) {
+        auto* frame = new QFrame(parentOf(c));
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(1);
+        barArea = place(frame, c);
+    }
+    LabelControl* label(const layout::Control& c) {
+        auto* label = new QLabel(ToQ(c.caption), parentOf(c));
+        label->setObjectName(ToQ(c.name));
+        label->move(c.left, c.top);
+        label->adjustSize();
+        return &w.labels_.emplace_back(label);
+    }
+    ButtonControl* button(const layout::Control& c) {
+        QPushButton* b = place(MakeButton(parentOf(c), c), c);
+        if (const CommandBinding* command = BindingOfButton(c.name)) w.connectCommand(b, *command);
+        return &w.buttons_.emplace_back(b);
+    }
+    ChooserControl* chooser(const layout::Control& c) {
+        w.chooser_ = std::make_unique<QtChooser>(place(MakeChooser(parentOf(c)), c));
+        return w.chooser_.get();
+    }
+    WatchControl* watch(const layout::Control& c) {
+        w.watch_ = std::make_unique<QtWatch>(place(MakeWatch(parentOf(c)), c));
+        return w.watch_.get();
+    }
+    ListingControl* listing(const layout::Control& c) {
+        w.listing_ = std::make_unique<QtListing>(place(MakeListing(parentOf(c)), c));
+        return w.listing_.get();
+    }
+    BarControl* bar(int row, int index, const layout::BarPlace& p) {
+        auto* frame = new BarFrame(barArea);
+        frame->setObjectName(ToQ(layout::BarName(row, index)));
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(1);
+        frame->setGeometry(p.left, p.top, layout::kBarWidth, p.height);
+        return &w.bars_.emplace_back(frame, p.colour);
+    }
+};
+
+MainWindow::MainWindow(VirtualClock* virtualClock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       toolkit_(
-          this, virtualClock, [this] { Guarded("the fade tick", [&] { Timer2Timer(*ctx_); }); },
-          [this] { return !ctx_->Paused && AnyLit(*ctx_); }) {
-    setObjectName(QStringLiteral("Form1"));
+          this, virtualClock, [this] { Guarded("the fade tick", [&] { program_->fadeTick(); }); },
+          [this] { return program_->fadeHasWork(); }) {
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(ToQ(layout::kCaption));
     setWindowIcon(ProgramIcon());
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setFont(WindowFont());
 
-    buildControls();
-    bindControls();
+    Maker make{*this};
+    program_ = std::make_unique<Program>(toolkit_, MakeControls(make));
     setFocusOrder();
     centreOnScreen();
 
-    Guarded("setting up the board", [&] { FormCreate(*ctx_); });
-    bindHandlers();
     nameControls();
     describeBars();
     toolkit_.setBeforeMessages([this] { describeBars(); });
     toolkit_.startFading();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::buildControls() {
-    QFrame* barArea = nullptr;
-    for (const layout::Control& c : layout::kControls) {
-        QWidget* parent = c.parent == layout::Parent::BarArea ? static_cast<QWidget*>(barArea) : this;
-        QWidget* w = nullptr;
-        switch (c.kind) {
-            case layout::Kind::Panel: {
-                auto* frame = new QFrame(parent);
-                frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-                frame->setLineWidth(1);
-                barArea = frame;
-                w = frame;
-                break;
-            }
-            case layout::Kind::Label: {
-                auto* label = new QLabel(ToQ(c.caption), parent);
-                label->setObjectName(ToQ(c.name));
-                label->move(c.left, c.top);
-                label->adjustSize();
-                continue;
-            }
-            case layout::Kind::Button: w = MakeButton(parent, c); break;
-            case layout::Kind::Combo: w = MakeChooser(parent); break;
-            case layout::Kind::Watch: w = MakeWatch(parent); break;
-            case layout::Kind::Listing: w = MakeListing(parent); break;
-        }
-        w->setObjectName(ToQ(c.name));
-        w->setGeometry(c.left, c.top, c.width, c.height);
-    }
-
-    // Made after the labels so a gliding bar passes over a caption, never
-    // under it.
-    for (int n = 2; n <= 80; ++n) {
-        const layout::BarPlace place = layout::BarAt(n);
-        auto* frame = new BarFrame(barArea);
-        frame->setObjectName(QStringLiteral("Panel%1").arg(n));
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        frame->setLineWidth(1);
-        frame->setGeometry(place.left, place.top, layout::kBarWidth, place.height);
-        bars_[static_cast<std::size_t>(n)] = std::make_unique<QtBar>(frame, place.colour);
-    }
+void MainWindow::connectCommand(QPushButton* button, const CommandBinding& c) {
+    connect(button, &QPushButton::clicked, this, [this, c] {
+        Guarded(c.what, [&] { Click(*program_, c.command); });
+        // Continue after a run stepped to its end lets highlights fade again.
+        toolkit_.resumeFading();
+    });
 }
 
-void TForm1::bindControls() {
-    Controls ui;
-    for (int n = 2; n <= 80; ++n) ui.Panel[static_cast<std::size_t>(n)] = bars_[static_cast<std::size_t>(n)].get();
-    label8_ = std::make_unique<QtLabel>(findChild<QLabel*>(QStringLiteral("Label8")));
-    label9_ = std::make_unique<QtLabel>(findChild<QLabel*>(QStringLiteral("Label9")));
-    ui.Label8 = label8_.get();
-    ui.Label9 = label9_.get();
-    for (int n = 1; n <= 8; ++n) {
-        auto& b = buttons_[static_cast<std::size_t>(n)];
-        b = std::make_unique<QtButton>(findChild<QPushButton*>(QStringLiteral("Button%1").arg(n)));
-        ui.Button[static_cast<std::size_t>(n)] = b.get();
-    }
-    listing_ = std::make_unique<QtListing>(findChild<QListWidget*>(QStringLiteral("CheckListBox1")));
-    watch_ = std::make_unique<QtWatch>(findChild<QTableWidget*>(QStringLiteral("ValueListEditor1")));
-    chooser_ = std::make_unique<QtChooser>(findChild<QComboBox*>(QStringLiteral("ComboBox1")));
-    ui.CheckListBox1 = listing_.get();
-    ui.ValueListEditor1 = watch_.get();
-    ui.ComboBox1 = chooser_.get();
-    ctx_ = std::make_unique<Context>(toolkit_, ui);
-}
-
-void TForm1::bindHandlers() {
-    using Handler = void (*)(Context&);
-    struct Command {
-        Handler handler;
-        const char* what;  // as a report of a failure names it
-    };
-    static constexpr std::array<Command, 9> kClick{{{nullptr, ""},
-                                                    {Button1Click, "the random order (<>)"},
-                                                    {Button2Click, "the ascending order (<<)"},
-                                                    {Button3Click, "the descending order (>>)"},
-                                                    {Button4Click, "Start"},
-                                                    {Button5Click, "Finish"},
-                                                    {Button6Click, "Pause"},
-                                                    {Button7Click, "Next"},
-                                                    {Button8Click, "Continue"}}};
-    for (int n = 1; n <= 8; ++n) {
-        const Command c = kClick[static_cast<std::size_t>(n)];
-        auto* b = findChild<QPushButton*>(QStringLiteral("Button%1").arg(n));
-        connect(b, &QPushButton::clicked, this, [this, c] {
-            Guarded(c.what, [&] { c.handler(*ctx_); });
-            // Continue after a run stepped to its end lets highlights fade again.
-            toolkit_.resumeFading();
-        });
-    }
-}
-
-void TForm1::setFocusOrder() {
+void MainWindow::setFocusOrder() {
     QWidget* prev = nullptr;
     for (std::string_view name : layout::kTabOrder) {
         QWidget* w = findChild<QWidget*>(ToQ(name));
@@ -246,7 +217,7 @@ void TForm1::setFocusOrder() {
     }
 }
 
-void TForm1::centreOnScreen() {
+void MainWindow::centreOnScreen() {
     const QScreen* s = screen();
     if (!s) return;
     const QRect avail = s->availableGeometry();
@@ -256,18 +227,18 @@ void TForm1::centreOnScreen() {
     move(x, y);
 }
 
-void TForm1::nameControls() {
+void MainWindow::nameControls() {
     // Controls without a caption of their own are named for screen readers
     // after the label that stands beside them.
     const std::pair<const char*, const char*> names[] = {
-        {"ComboBox1", "Выбор сортировки"}, {"ValueListEditor1", "Переменные"},
-        {"CheckListBox1", "Код процедуры"}, {"Panel1", "Массивы"},
+        {"chooser", "Выбор сортировки"}, {"watch", "Переменные"},
+        {"listing", "Код процедуры"}, {"barArea", "Массивы"},
     };
     for (const auto& [object, name] : names)
         if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(object))) w->setAccessibleName(QString::fromUtf8(name));
 }
 
-void TForm1::describeBars() {
+void MainWindow::describeBars() {
     // A bar's accessible name says where it stands and what it holds, so a
     // screen reader can follow a run. Only changed slots are renamed: this
     // runs before every message processing.
@@ -283,19 +254,19 @@ void TForm1::describeBars() {
         const QString what = c.Value ? QStringLiteral("значение %1").arg(c.Value) : QStringLiteral("пусто");
         static_cast<QtBar*>(c.Bar)->frame()->setAccessibleName(place() + QStringLiteral(", ") + what);
     };
-    const Context& ctx = *ctx_;
+    const Board& board = program_->board;
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCols; ++i)
-            describe(ctx.Board[r][i],
+            describe(board.at(r, i),
                      [&] { return QString::fromUtf8(kRowNames[r]) + QStringLiteral(", позиция %1").arg(i); });
-    describe(ctx.TempCell, [] { return QStringLiteral("Временная переменная"); });
+    describe(board.temp(), [] { return QStringLiteral("Временная переменная"); });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // During a run or a preset the logic only notes the request and closes
     // the window itself once the command has returned.
     bool mayClose = true;
-    Guarded("closing", [&] { mayClose = CloseRequested(*ctx_); });
+    Guarded("closing", [&] { mayClose = CloseRequested(*program_); });
     if (mayClose) event->accept();
     else event->ignore();
 }
