@@ -119,8 +119,8 @@ void QtWatch::append(const std::string& name, const std::string& text) {
 int QtChooser::index() const { return combo_->currentIndex(); }
 
 QtToolkit::QtToolkit(QWidget* window, VirtualClock* virtualClock, std::function<void()> fadeTick,
-                     std::function<bool()> lit)
-    : window_(window), virtual_(virtualClock), fadeTick_(std::move(fadeTick)), lit_(std::move(lit)) {
+                     std::function<bool()> hasWork)
+    : window_(window), virtual_(virtualClock), fadeTick_(std::move(fadeTick)), hasWork_(std::move(hasWork)) {
     realClock_.start();
     fadeTimer_ = new QTimer(window_);
     fadeTimer_->setObjectName(QStringLiteral("fadeTimer"));
@@ -145,7 +145,7 @@ void QtToolkit::fadeTimerFired() {
     // the timer keeps its beat, deferred tick or not.
     const int interval = static_cast<int>(kFadeTickMicros / 1000);
     if (fadeTimer_->interval() != interval) fadeTimer_->setInterval(interval);
-    if (!lit_()) {
+    if (!hasWork_()) {
         // Nothing to count down (a tick would change nothing): no reason to
         // wake up 20 times a second.
         fadeTimer_->stop();
@@ -158,11 +158,11 @@ void QtToolkit::fadeTimerFired() {
         return;
     }
     fadeTick_();
-    if (!lit_()) fadeTimer_->stop();
+    if (!hasWork_()) fadeTimer_->stop();
 }
 
 void QtToolkit::resumeFading() {
-    if (!virtual_ && !fadeTimer_->isActive() && lit_()) restartFadingInPhase();
+    if (!virtual_ && !fadeTimer_->isActive() && hasWork_()) restartFadingInPhase();
 }
 
 void QtToolkit::restartFadingInPhase() {

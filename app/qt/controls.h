@@ -116,10 +116,12 @@ public:
     // start and at its end.
     using WaitHook = std::function<void(Wait kind, Micros from, Micros to)>;
 
-    // `fadeTick` is the board's fade tick; `lit` says whether it has a
-    // highlight to count down (none is left, or they are frozen while the
-    // run is paused): only then does the real clock's fade timer run.
-    QtToolkit(QWidget* window, VirtualClock* virtualClock, std::function<void()> fadeTick, std::function<bool()> lit);
+    // `fadeTick` is the program's fade tick; `hasWork` says whether a tick
+    // would change anything (not when no highlight is left, nor while the
+    // run is paused and they are frozen): only then does the real clock's
+    // fade timer run.
+    QtToolkit(QWidget* window, VirtualClock* virtualClock, std::function<void()> fadeTick,
+              std::function<bool()> hasWork);
     ~QtToolkit() override;
 
     void processMessages() override;
@@ -148,7 +150,7 @@ private:
     QWidget* window_;
     VirtualClock* virtual_;
     std::function<void()> fadeTick_;
-    std::function<bool()> lit_;
+    std::function<bool()> hasWork_;
     std::function<void()> beforeMessages_;
     WaitHook waitHook_;
     QTimer* fadeTimer_ = nullptr;
