@@ -50,7 +50,7 @@ void PlaceStartingRow(Program& p, const StartingRow& row) {
             const SilentScope silent(p.mode);
             for (int i = 0; i < kCols; ++i)
                 for (int j = i; j < kCols; ++j)
-                    if (p.board.at(kSortedRow, j).Value == row.values[static_cast<std::size_t>(i)]) {
+                    if (p.board.at(kSortedRow, j).value == row.values[static_cast<std::size_t>(i)]) {
                         p.board.exchange(0, i, 0, j);
                         break;
                     }

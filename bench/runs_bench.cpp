@@ -205,8 +205,8 @@ void Glide(benchmark::State& state, int row1, int index1, int row2, int index2) 
     double frames = 0;
     int minPaints = 1 << 30, maxPaints = 0;
     for (auto _ : state) {
-        auto* p = static_cast<varno::QtBar*>(prog.board.cellAt(row1, index1)->Bar)->frame();
-        auto* q = static_cast<varno::QtBar*>(prog.board.cellAt(row2, index2)->Bar)->frame();
+        auto* p = static_cast<varno::QtBar*>(prog.board.cellAt(row1, index1)->bar)->frame();
+        auto* q = static_cast<varno::QtBar*>(prog.board.cellAt(row2, index2)->bar)->frame();
         FramePaints paints(p, q);
         w.onGlideTick = [&] { paints.endFrame(); };
         const long ticksBefore = w.glideTicks;

@@ -10,10 +10,10 @@ Board::Board(Toolkit& toolkit, const RunMode& mode, const BoardViews& views)
     : comparisons(views.comparisons), exchanges(views.exchanges), toolkit_(toolkit), mode_(mode) {
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCols; ++i) {
-            rows_[r][i].Bar = views.bars[r][i];
-            rows_[r][i].Value = r == kSortedRow ? i + 1 : 0;
+            rows_[r][i].bar = views.bars[r][i];
+            rows_[r][i].value = r == kSortedRow ? i + 1 : 0;
         }
-    temp_.Bar = views.tempBar;
+    temp_.bar = views.tempBar;
 }
 
 Cell* Board::cellAt(int row, int index) {
@@ -22,27 +22,27 @@ Cell* Board::cellAt(int row, int index) {
     return &rows_[row][index];
 }
 
-Colour RestColour(const Cell& c) { return c.Value != 0 ? Colour::Red : Colour::Face; }
+Colour RestColour(const Cell& c) { return c.value != 0 ? Colour::Red : Colour::Face; }
 
 std::int32_t Board::read(int row, int index) {
     Cell* c = cellAt(row, index);
     if (!c) return 0;
     if (mode_.animated()) comparisons.step();
-    return c->Value;
+    return c->value;
 }
 
 void Board::glow(int row, int index, int ticks) {
     Cell* c = cellAt(row, index);
     if (!c || ticks <= 0) return;
-    c->Bar->setColour(Colour::Yellow);
-    c->Glow = ticks;
+    c->bar->setColour(Colour::Yellow);
+    c->glow = ticks;
     toolkit_.processMessages();
 }
 
 namespace {
 void Dim(Cell& c) {
-    c.Glow = -1;
-    c.Bar->setColour(RestColour(c));
+    c.glow = -1;
+    c.bar->setColour(RestColour(c));
 }
 }  // namespace
 
@@ -68,18 +68,18 @@ void Board::dimAll() {
 
 void Board::fadeTick() {
     forEachSlot([](Cell& c) {
-        if (c.Glow > 0) --c.Glow;
-        if (c.Glow == 0) Dim(c);
+        if (c.glow > 0) --c.glow;
+        if (c.glow == 0) Dim(c);
     });
 }
 
 Micros GlideTick(Micros start, int n) { return start + n * kGlideTickMicros; }
 
 bool Board::anyLit() const {
-    if (temp_.Glow != -1) return true;
+    if (temp_.glow != -1) return true;
     for (const auto& row : rows_)
         for (const Cell& c : row)
-            if (c.Glow != -1) return true;
+            if (c.glow != -1) return true;
     return false;
 }
 
@@ -98,8 +98,8 @@ void Board::exchange(int row1, int index1, int row2, int index2) {
     if (mode_.animated() && row2 != kTempRow) exchanges.step();
 
     // Slot 1 now holds Q (slot 2's bar) and slot 2 holds P.
-    BarControl& p = *b->Bar;
-    BarControl& q = *a->Bar;
+    BarControl& p = *b->bar;
+    BarControl& q = *a->bar;
     const int xP = p.left(), bP = p.top() + p.height();
     const int xQ = q.left(), bQ = q.top() + q.height();
 

@@ -13,9 +13,9 @@
 namespace varno {
 
 struct Cell {
-    std::int32_t Value = 0;       // 0 empty, else 1..26
-    BarControl* Bar = nullptr;    // the bar drawing this slot; owned by the window
-    std::int32_t Glow = 0;        // fade ticks left; -1 when not lit
+    std::int32_t value = 0;     // 0 empty, else 1..26
+    BarControl* bar = nullptr;  // the bar drawing this slot; owned by the window
+    std::int32_t glow = 0;      // fade ticks left; -1 when not lit
 };
 
 inline constexpr int kRows = 3;

@@ -16,7 +16,7 @@ TEST(Board, StartsWithTheStaircaseAndEmptyAuxiliaryRows) {
     EXPECT_TRUE(s.sortedAndTidy());
     EXPECT_EQ(s.boardProblems(), "");
     for (int i = 0; i < 26; ++i) {
-        EXPECT_EQ(s.program().board.at(0, i).Glow, 0);
+        EXPECT_EQ(s.program().board.at(0, i).glow, 0);
         EXPECT_EQ(s.barOf(0, i).height(), 8 * (i + 1) + 1);
         EXPECT_EQ(&s.barOf(0, i), &s.bar(0, i));
         EXPECT_EQ(&s.barOf(1, i), &s.bar(1, i));
@@ -87,7 +87,7 @@ TEST(Board, GlowWithNoTimeOrOutsideTheBoardChangesNothing) {
     c.board.glow(0, 26, 5);
     c.board.glow(4, 0, 5);
     EXPECT_EQ(s.messageCalls(), 0);
-    EXPECT_EQ(c.board.at(0, 5).Glow, 0);
+    EXPECT_EQ(c.board.at(0, 5).glow, 0);
     EXPECT_EQ(s.colourOf(0, 5), Colour::Red);
 }
 
@@ -98,7 +98,7 @@ TEST(Board, AGlowLastsItsTicksThenTheRestColourReturns) {
     EXPECT_EQ(s.colourOf(0, 5), Colour::Yellow);
     c.fadeTick();
     EXPECT_EQ(s.colourOf(0, 5), Colour::Red);
-    EXPECT_EQ(c.board.at(0, 5).Glow, -1);
+    EXPECT_EQ(c.board.at(0, 5).glow, -1);
 
     c.board.glow(1, 7, 3);  // an empty slot lights its full-height frame
     EXPECT_EQ(s.colourOf(1, 7), Colour::Yellow);
@@ -111,7 +111,7 @@ TEST(Board, AGlowLastsItsTicksThenTheRestColourReturns) {
     c.board.glow(-1, 9, 2);
     c.board.dim(-1, 0);
     EXPECT_EQ(s.colourOf(-1, 0), Colour::Face);
-    EXPECT_EQ(c.board.temp().Glow, -1);
+    EXPECT_EQ(c.board.temp().glow, -1);
 }
 
 TEST(Board, PausedFreezesHighlightsWhichThenFadeWithTheTimeLeft) {
@@ -121,7 +121,7 @@ TEST(Board, PausedFreezesHighlightsWhichThenFadeWithTheTimeLeft) {
     c.fadeTick();
     c.trace.paused = true;
     for (int n = 0; n < 100; ++n) c.fadeTick();
-    EXPECT_EQ(c.board.at(0, 2).Glow, 2);
+    EXPECT_EQ(c.board.at(0, 2).glow, 2);
     EXPECT_EQ(s.colourOf(0, 2), Colour::Yellow);
     c.trace.paused = false;
     c.fadeTick();
@@ -143,8 +143,8 @@ TEST(Board, DimAllEndsEveryHighlight) {
     EXPECT_EQ(s.colourOf(2, 13), Colour::Face);
     EXPECT_EQ(s.colourOf(-1, 0), Colour::Face);
     for (int r = 0; r < 3; ++r)
-        for (int i = 0; i < 26; ++i) EXPECT_EQ(c.board.at(r, i).Glow, -1);
-    EXPECT_EQ(c.board.temp().Glow, -1);
+        for (int i = 0; i < 26; ++i) EXPECT_EQ(c.board.at(r, i).glow, -1);
+    EXPECT_EQ(c.board.temp().glow, -1);
 }
 
 TEST(Board, TheFadeTickComesEvery50msOfProcessedTimeAndCoalesces) {
@@ -224,8 +224,8 @@ TEST(Exchange, NeighboursGlideWithTheirBottomsOnTheRow) {
     EXPECT_EQ(frames[1], (std::array<int, 4>{79, 98, 233, 233}));
     EXPECT_EQ(p.left(), 100);
     EXPECT_EQ(q.left(), 78);
-    EXPECT_EQ(s.program().board.at(0, 3).Value, 5);
-    EXPECT_EQ(s.program().board.at(0, 4).Value, 4);
+    EXPECT_EQ(s.program().board.at(0, 3).value, 5);
+    EXPECT_EQ(s.program().board.at(0, 4).value, 4);
 }
 
 TEST(Exchange, ABarDropsIntoTheEmptySlotBelowAndTheFrameRises) {
@@ -238,7 +238,7 @@ TEST(Exchange, ABarDropsIntoTheEmptySlotBelowAndTheFrameRises) {
     EXPECT_EQ(lefts, std::vector<int>(52, 122));
     EXPECT_EQ(red.bottom(), 465);
     EXPECT_EQ(empty.bottom(), 233);
-    EXPECT_EQ(s.program().board.at(1, 5).Value, 6);
+    EXPECT_EQ(s.program().board.at(1, 5).value, 6);
     EXPECT_EQ(s.colourOf(1, 5), Colour::Red);
     EXPECT_EQ(s.boardProblems(), "");
 }
@@ -249,9 +249,9 @@ TEST(Exchange, ALitBarKeepsItsGlowAndTimeAtItsNewSlot) {
     c.board.glow(0, 2, 2);
     c.trace.paused = true;  // keep the fade tick from counting during the glide
     c.board.exchange(0, 2, 0, 20);
-    EXPECT_EQ(c.board.at(0, 20).Glow, 2);
+    EXPECT_EQ(c.board.at(0, 20).glow, 2);
     EXPECT_EQ(s.colourOf(0, 20), Colour::Yellow);
-    EXPECT_EQ(c.board.at(0, 2).Glow, 0);  // slot 20's untouched start value came along
+    EXPECT_EQ(c.board.at(0, 2).glow, 0);  // slot 20's untouched start value came along
     c.trace.paused = false;
     c.fadeTick();
     c.fadeTick();

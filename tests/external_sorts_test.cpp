@@ -107,8 +107,8 @@ private:
     static std::array<int, 79> Snapshot(Sim& s) {
         std::array<int, 79> a{};
         for (int r = 0; r < 3; ++r)
-            for (int i = 0; i < 26; ++i) a[static_cast<std::size_t>(r * 26 + i)] = s.program().board.at(r, i).Value;
-        a[78] = s.program().board.temp().Value;
+            for (int i = 0; i < 26; ++i) a[static_cast<std::size_t>(r * 26 + i)] = s.program().board.at(r, i).value;
+        a[78] = s.program().board.temp().value;
         return a;
     }
     static std::vector<int> Row(const std::array<int, 79>& a, int r) {
@@ -689,7 +689,7 @@ TEST(NaturalMerge, BreakpointsOn22And24StopOnBothPaths) {
             const auto& log = s.announced();
             const int previous = log.size() >= 2 ? log[log.size() - 2] : -1;
             const int i = std::stoi(s.watch("i").value_or("-1"));
-            const bool filled = s.program().board.at(0, i).Value != 0;
+            const bool filled = s.program().board.at(0, i).value != 0;
             if (s.selectedLine() == c.line && previous == c.popLine && filled) {
                 ++afterPop;
             } else if (s.selectedLine() == c.line && previous == c.testLine && !filled) {

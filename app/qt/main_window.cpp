@@ -249,10 +249,10 @@ void MainWindow::describeBars() {
     // times a second while a run waits.
     auto describe = [&](const Cell& c, auto&& place) {
         auto& last = described_[slot++];
-        if (last.first == c.Bar && last.second == c.Value) return;
-        last = {c.Bar, c.Value};
-        const QString what = c.Value ? QStringLiteral("значение %1").arg(c.Value) : QStringLiteral("пусто");
-        static_cast<QtBar*>(c.Bar)->frame()->setAccessibleName(place() + QStringLiteral(", ") + what);
+        if (last.first == c.bar && last.second == c.value) return;
+        last = {c.bar, c.value};
+        const QString what = c.value ? QStringLiteral("значение %1").arg(c.value) : QStringLiteral("пусто");
+        static_cast<QtBar*>(c.bar)->frame()->setAccessibleName(place() + QStringLiteral(", ") + what);
     };
     const Board& board = program_->board;
     for (int r = 0; r < kRows; ++r)

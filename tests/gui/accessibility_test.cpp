@@ -66,8 +66,8 @@ TEST_F(Accessibility, NamesFollowTheBarsDuringARun) {
             for (int i = 0; i < 26; ++i) {
                 const Cell& c = program().board.at(r, i);
                 const QString want = QStringLiteral("%1, позиция %2, ").arg(QString::fromUtf8(rows[r])).arg(i) +
-                                     (c.Value ? QStringLiteral("значение %1").arg(c.Value) : QStringLiteral("пусто"));
-                auto* frame = static_cast<QtBar*>(c.Bar)->frame();
+                                     (c.value ? QStringLiteral("значение %1").arg(c.value) : QStringLiteral("пусто"));
+                auto* frame = static_cast<QtBar*>(c.bar)->frame();
                 if (SpokenName(frame) != want) ++wrong;
             }
     };

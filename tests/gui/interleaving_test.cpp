@@ -55,20 +55,20 @@ protected:
         std::string out;
         const int bottoms[] = {233, 465, 697};
         auto check = [&](const Cell& c, int left, int bottom) {
-            const QFrame* f = static_cast<QtBar*>(c.Bar)->frame();
-            const int h = c.Value ? 8 * c.Value + 1 : layout::kEmptyHeight;
+            const QFrame* f = static_cast<QtBar*>(c.bar)->frame();
+            const int h = c.value ? 8 * c.value + 1 : layout::kEmptyHeight;
             if (f->x() != left || f->y() + f->height() != bottom || f->height() != h) out += "bar off its slot; ";
-            const Colour want = c.Glow > 0 ? Colour::Yellow : RestColour(c);
+            const Colour want = c.glow > 0 ? Colour::Yellow : RestColour(c);
             if (f->palette().color(QPalette::Window) != BarColour(want)) out += "bar colour; ";
         };
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 26; ++i) {
                 const Cell& c = program().board.at(r, i);
-                if (c.Value != (r == 0 ? i + 1 : 0)) out += "value out of order; ";
+                if (c.value != (r == 0 ? i + 1 : 0)) out += "value out of order; ";
                 check(c, 12 + 22 * i, bottoms[r]);
             }
         check(program().board.temp(), 613, 489);
-        if (program().board.temp().Value != 0) out += "temporary slot not empty; ";
+        if (program().board.temp().value != 0) out += "temporary slot not empty; ";
         if (program().trace.waitDepth != 0) out += "still waiting; ";
         return out;
     }

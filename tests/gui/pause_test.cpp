@@ -71,15 +71,15 @@ TEST_F(RealClock, APauseServesPaintAndCallsButHoldsInputAndTheFadeTick) {
     QtToolkit& tk = form->toolkit();
     Probe probe(tk);
     PaintCounter paints;
-    QWidget* moved = static_cast<QtBar*>(prog.board.at(0, 7).Bar)->frame();
+    QWidget* moved = static_cast<QtBar*>(prog.board.at(0, 7).bar)->frame();
     moved->installEventFilter(&paints);
     prog.board.glow(0, 3, 1);  // ends at the next fade tick
-    ASSERT_EQ(prog.board.at(0, 3).Glow, 1);
+    ASSERT_EQ(prog.board.at(0, 3).glow, 1);
 
     // All of this is pending when the pause begins.
     queueClick(find<QPushButton>("pause"));  // Pause
     QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
-    prog.board.at(0, 7).Bar->setTop(prog.board.at(0, 7).Bar->top() - 5);
+    prog.board.at(0, 7).bar->setTop(prog.board.at(0, 7).bar->top() - 5);
     const int paintsBefore = paints.paints;
     // Later calls too, and the fade timer fires at least twice meanwhile.
     QTimer::singleShot(40, &probe, [&] { QCoreApplication::postEvent(&probe, new QEvent(QEvent::User)); });
@@ -90,12 +90,12 @@ TEST_F(RealClock, APauseServesPaintAndCallsButHoldsInputAndTheFadeTick) {
     EXPECT_GT(paints.paints, paintsBefore) << "the moved bar was repainted during the pause";
     EXPECT_FALSE(prog.trace.paused) << "the click waits for the program";
     EXPECT_TRUE(find<QPushButton>("pause")->isEnabled());
-    EXPECT_EQ(prog.board.at(0, 3).Glow, 1) << "no fade tick inside a pause";
+    EXPECT_EQ(prog.board.at(0, 3).glow, 1) << "no fade tick inside a pause";
 
     tk.processMessages();
     EXPECT_TRUE(prog.trace.paused) << "the click lands at the next message processing";
     EXPECT_FALSE(find<QPushButton>("pause")->isEnabled());
-    EXPECT_EQ(prog.board.at(0, 3).Glow, -1) << "the ticks that fell due arrive, as one";
+    EXPECT_EQ(prog.board.at(0, 3).glow, -1) << "the ticks that fell due arrive, as one";
     moved->removeEventFilter(&paints);
 }
 
@@ -122,9 +122,9 @@ TEST_F(RealClock, TheFadeTimerSleepsWhileNothingIsLit) {
     EXPECT_TRUE(timer->isActive());
     tick();
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(prog.board.at(0, 5).Glow, 1);
+    EXPECT_EQ(prog.board.at(0, 5).glow, 1);
     tick();
-    EXPECT_EQ(prog.board.at(0, 5).Glow, -1);
+    EXPECT_EQ(prog.board.at(0, 5).glow, -1);
     EXPECT_FALSE(timer->isActive());
 }
 
@@ -137,7 +137,7 @@ TEST_F(RealClock, AFadeTimerRestartedInPhaseKeepsItsBeatThroughAPause) {
     ASSERT_TRUE(timer->isActive());
     form->toolkit().sleep(120);  // its first shot lands in the pause, deferred
     EXPECT_EQ(timer->interval(), 50) << "not firing every few milliseconds during pauses";
-    EXPECT_EQ(prog.board.at(0, 5).Glow, 5);
+    EXPECT_EQ(prog.board.at(0, 5).glow, 5);
 }
 
 TEST_F(RealClock, TheFadeTimerRestsWhileThePauseFreezesHighlights) {
@@ -151,7 +151,7 @@ TEST_F(RealClock, TheFadeTimerRestsWhileThePauseFreezesHighlights) {
     QTest::mouseClick(find<QPushButton>("pause"), Qt::LeftButton);  // Pause, outside a run
     ASSERT_TRUE(prog.trace.paused);
     tick();
-    EXPECT_EQ(prog.board.at(0, 5).Glow, 2) << "frozen";
+    EXPECT_EQ(prog.board.at(0, 5).glow, 2) << "frozen";
     EXPECT_FALSE(timer->isActive()) << "nothing for it to do while paused";
 
     QTest::mouseClick(find<QPushButton>("continue"), Qt::LeftButton);  // Continue
@@ -159,7 +159,7 @@ TEST_F(RealClock, TheFadeTimerRestsWhileThePauseFreezesHighlights) {
     EXPECT_TRUE(timer->isActive()) << "the highlight fades again";
     tick();
     tick();
-    EXPECT_EQ(prog.board.at(0, 5).Glow, -1);
+    EXPECT_EQ(prog.board.at(0, 5).glow, -1);
     EXPECT_FALSE(timer->isActive());
 }
 

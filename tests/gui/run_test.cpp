@@ -64,9 +64,9 @@ TEST_F(RunTest, SelectionRunsToItsEndInsideTheClick) {
         // Every bar has glided to the slot of its value, on screen too.
         for (int i = 0; i < kCols; ++i) {
             const Cell& cell = program().board.at(0, i);
-            EXPECT_EQ(cell.Value, i + 1);
-            EXPECT_EQ(cell.Bar->left(), layout::StartingBar(0, i).left);
-            EXPECT_EQ(cell.Bar->top() + cell.Bar->height(), 233);
+            EXPECT_EQ(cell.value, i + 1);
+            EXPECT_EQ(cell.bar->left(), layout::StartingBar(0, i).left);
+            EXPECT_EQ(cell.bar->top() + cell.bar->height(), 233);
         }
     }
 }

@@ -124,7 +124,7 @@ void Sim::atEveryWait(std::function<bool()> what) {
 
 std::vector<int> Sim::row(int r) {
     std::vector<int> out;
-    for (int i = 0; i < kCols; ++i) out.push_back(program_.board.at(r, i).Value);
+    for (int i = 0; i < kCols; ++i) out.push_back(program_.board.at(r, i).value);
     return out;
 }
 
@@ -146,25 +146,25 @@ void Sim::clearLog() {
 
 PlainBar& Sim::barOf(int row, int index) {
     Cell* c = program_.board.cellAt(row, index);
-    return *static_cast<PlainBar*>(c->Bar);
+    return *static_cast<PlainBar*>(c->bar);
 }
 
 std::string Sim::boardProblems() {
     std::ostringstream out;
     std::array<int, 27> seen{};
     auto visit = [&](Cell& c, int left, int bottom, const char* where, int index) {
-        if (c.Value < 0 || c.Value > 26) {
-            out << where << index << ": value " << c.Value << "; ";
+        if (c.value < 0 || c.value > 26) {
+            out << where << index << ": value " << c.value << "; ";
             return;
         }
-        ++seen[static_cast<std::size_t>(c.Value)];
-        auto& bar = *static_cast<PlainBar*>(c.Bar);
-        const int h = c.Value ? 8 * c.Value + 1 : layout::kEmptyHeight;
+        ++seen[static_cast<std::size_t>(c.value)];
+        auto& bar = *static_cast<PlainBar*>(c.bar);
+        const int h = c.value ? 8 * c.value + 1 : layout::kEmptyHeight;
         if (bar.height() != h) out << where << index << ": bar height " << bar.height() << "; ";
         if (bar.left() != left || bar.bottom() != bottom)
             out << where << index << ": bar at " << bar.left() << "," << bar.bottom() << " not " << left << ","
                 << bottom << "; ";
-        const Colour want = c.Glow > 0 ? Colour::Yellow : RestColour(c);
+        const Colour want = c.glow > 0 ? Colour::Yellow : RestColour(c);
         if (bar.colour() != want) out << where << index << ": colour does not match glow; ";
     };
     const layout::SlotPlace temp = layout::PlaceOf(-1, 0);
@@ -183,10 +183,10 @@ std::string Sim::boardProblems() {
 
 bool Sim::sortedAndTidy() {
     for (int i = 0; i < kCols; ++i)
-        if (program_.board.at(0, i).Value != i + 1 || program_.board.at(1, i).Value != 0 ||
-            program_.board.at(2, i).Value != 0)
+        if (program_.board.at(0, i).value != i + 1 || program_.board.at(1, i).value != 0 ||
+            program_.board.at(2, i).value != 0)
             return false;
-    return program_.board.temp().Value == 0;
+    return program_.board.temp().value == 0;
 }
 
 }  // namespace varno::sim

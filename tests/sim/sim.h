@@ -72,7 +72,7 @@ public:
 
     // What the user sees.
     std::vector<int> row(int r);
-    int temp() const { return program_.board.temp().Value; }
+    int temp() const { return program_.board.temp().value; }
     std::string comparisons() { return controls_.comparisons().caption(); }
     std::string exchanges() { return controls_.exchanges().caption(); }
     std::optional<std::string> watch(const std::string& name) const;
