@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The deterministic simulation: fake controls, a virtual clock, and user
-// actions delivered at chosen moments from inside ProcessMessages, so a test
-// runs a whole animated run with clicks in milliseconds of real time.
+// The deterministic simulation: the headless program's plain controls, a
+// virtual clock, and user actions delivered at chosen moments from inside
+// processMessages, so a test runs a whole animated run with clicks in
+// milliseconds of real time.
 #pragma once
 
 #include <array>
@@ -22,9 +23,9 @@
 namespace varno::sim {
 
 // When a scheduled action becomes due; it is delivered at the next
-// ProcessMessages after that, like a real click.
+// processMessages after that, like a real click.
 struct AtTime { long long ms; };                  // virtual time reached
-struct AtCall { long n; };                        // n-th ProcessMessages since the start of the program
+struct AtCall { long n; };                        // n-th processMessages since the start of the program
 struct AtAnnouncement { int line; long nth = 1; };// n-th announcement of the line since the log was cleared
 struct AtWait { long nth = 1; };                  // n-th tracer wait since scheduling
 using Trigger = std::variant<AtTime, AtCall, AtAnnouncement, AtWait>;
