@@ -54,11 +54,11 @@ template <class Reorder>
 void Preset(Program& p, bool resetRun, Reorder&& reorder) {
     BusyScope busy(p);
     SetCommands(p, false, false);
+    // Afterwards the program is animated again, whatever the last run ended with.
     const ScopeExit restore([&] {
         p.mode.begin();
         SetCommands(p, true, false);
     });
-    p.mode.begin();
     {
         const SilentScope silent(p.mode);
         reorder();

@@ -56,9 +56,20 @@ inline std::string BarName(int row, int index) {
     return row < 0 ? "tempBar" : "bar_" + std::to_string(row) + "_" + std::to_string(index);
 }
 
-// The bars in the order they are made (a later one passes over an earlier
-// one): row 0, row 1, the temporary slot, row 2.
-inline constexpr std::array<int, 4> kBarRowsInOrder{0, 1, -1, 2};
+struct SlotId {
+    int row;  // -1: the temporary slot
+    int index;
+};
+
+// Every slot, in the order its bar is made (a later bar passes over an
+// earlier one): row 0, row 1, the temporary slot, row 2.
+inline constexpr std::array<SlotId, 79> kBarsInOrder = [] {
+    std::array<SlotId, 79> all{};
+    std::size_t n = 0;
+    for (int row : {0, 1, -1, 2})
+        for (int index = 0; index < (row < 0 ? 1 : 26); ++index) all[n++] = {row, index};
+    return all;
+}();
 
 enum class Kind { Frame, Label, Button, Combo, Watch, Listing };
 enum class Parent { Window, BarArea };

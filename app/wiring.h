@@ -49,9 +49,8 @@ Views MakeControls(Maker& make) {
             case layout::Kind::Listing: v.trace.listing = make.listing(c); break;
         }
     }
-    for (int row : layout::kBarRowsInOrder)
-        for (int index = 0; index < (row == kTempRow ? 1 : kCols); ++index)
-            BarSlot(v, row, index) = make.bar(row, index, layout::StartingBar(row, index));
+    for (const auto [row, index] : layout::kBarsInOrder)
+        BarSlot(v, row, index) = make.bar(row, index, layout::StartingBar(row, index));
     return v;
 }
 

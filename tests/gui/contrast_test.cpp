@@ -17,7 +17,6 @@
 
 #include "app/layout.h"
 #include "app/qt/icon.h"
-#include "board/board.h"
 #include "harness.h"
 
 namespace varno::guitest {
@@ -183,7 +182,7 @@ protected:
         ASSERT_EQ(shot.size(), form->size());
 
         for (const layout::Control& c : layout::kControls) {
-            const QString name = QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
+            const QString name = ToQ(c.name);
             if (c.kind == layout::Kind::Label) {
                 auto* label = form->findChild<QLabel*>(name);
                 ASSERT_NE(label, nullptr);
@@ -209,13 +208,12 @@ protected:
         const QWidget* barArea = form->findChild<QWidget*>(QStringLiteral("barArea"));
         EXPECT_LT(Read(shot, onForm(barArea, QRect(590, 30, 50, 150))).contrast, 1.5);
 
-        for (int row : layout::kBarRowsInOrder)
-            for (int index = 0; index < (row < 0 ? 1 : kCols); ++index) {
-                const std::string name = layout::BarName(row, index);
-                const QWidget* bar = form->findChild<QWidget*>(QString::fromStdString(name));
-                const QRgb want = row == 0 && index == 1 ? qRgb(255, 255, 0) : row == 0 ? qRgb(255, 0, 0) : window;
-                EXPECT_EQ(shot.pixel(onForm(bar, bar->rect()).center()), want) << name;
-            }
+        for (const auto [row, index] : layout::kBarsInOrder) {
+            const std::string name = layout::BarName(row, index);
+            const QWidget* bar = form->findChild<QWidget*>(QString::fromStdString(name));
+            const QRgb want = row == 0 && index == 1 ? qRgb(255, 255, 0) : row == 0 ? qRgb(255, 0, 0) : window;
+            EXPECT_EQ(shot.pixel(onForm(bar, bar->rect()).center()), want) << name;
+        }
     }
 
     FastClock clock;

@@ -41,8 +41,7 @@ TEST_F(ControlsTest, BarsStartAtTheirPlacesAndColours) {
     const QImage shot = barArea->grab().toImage();
     const QRgb face = FaceColour().rgb();
     EXPECT_EQ(form->palette().color(QPalette::Window).rgb(), face);
-    for (int row : layout::kBarRowsInOrder)
-    for (int index = 0; index < (row < 0 ? 1 : kCols); ++index) {
+    for (const auto [row, index] : layout::kBarsInOrder) {
         SCOPED_TRACE(layout::BarName(row, index));
         const layout::BarPlace place = layout::StartingBar(row, index);
         QFrame* b = bar(row, index);

@@ -25,6 +25,8 @@
 
 namespace varno::guitest {
 
+inline QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
 // A virtual clock for the window that counts the program's pauses (its own
 // and the glide frames') and hands each to an optional hook before it ends;
 // the hook sees the call number, starting at 1.
@@ -65,10 +67,7 @@ protected:
 
     Program& program() { return form->program(); }
 
-    QPushButton* button(Command c) const {
-        const std::string_view name = BindingOf(c).button;
-        return find<QPushButton>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    }
+    QPushButton* button(Command c) const { return find<QPushButton>(ToQ(BindingOf(c).button)); }
     void click(Command c) const { QTest::mouseClick(button(c), Qt::LeftButton); }
 
     FastClock clock;

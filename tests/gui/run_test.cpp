@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "algorithms/entries.h"
+#include "app/headless.h"
 #include "app/layout.h"
 #include "harness.h"
 
@@ -157,6 +158,51 @@ TEST_F(RunTest, AFailingRunIsReportedAndTheWindowStaysUsable) {
     // And the next run works.
     click(Command::Start);
     EXPECT_EQ(find<QLabel>("comparisons")->text(), "650");
+}
+
+// What the user can see of a program's state, and what the next click can do.
+std::string Seen(Program& p) {
+    std::string out;
+    for (int i = 0; i < kCols; ++i) out += std::to_string(p.board.at(kSortedRow, i).value) + " ";
+    out += "| " + p.views.board.comparisons->caption() + " " + p.views.board.exchanges->caption();
+    out += p.trace.paused ? " paused" : "";
+    out += p.trace.proceed ? " proceed" : "";
+    out += p.mode.animated() ? " animated |" : " still |";
+    for (const CommandBinding& b : kCommands) out += p.views.button(b.command).enabled() ? " on" : " off";
+    return out;
+}
+
+// Each button, found by what it says on screen, does the command it names:
+// the window ends in the state the command itself leaves a program without
+// a window in. From a shuffled row with an entry chosen, so that every
+// command leaves a trace.
+TEST_F(RunTest, EveryButtonDoesTheCommandItsCaptionNames) {
+    const struct {
+        const char* caption;
+        Command command;
+    } cases[] = {
+        {"<>", Command::Shuffle},      {"<<", Command::Ascending},       {">>", Command::Descending},
+        {"Запустить", Command::Start}, {"Завершить", Command::Finish},   {"Pause", Command::Pause},
+        {"Next", Command::Next},       {"Continue", Command::Continue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        SetUp();
+        HeadlessProgram headless;
+        Shuffle(program());
+        Shuffle(headless.program());
+        chooseSelection();
+        static_cast<PlainChooser*>(headless.program().views.chooser)->idx = kSelection;
+        ASSERT_EQ(Seen(program()), Seen(headless.program()));
+
+        QPushButton* shown = nullptr;
+        for (QPushButton* b : form->findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(c.caption)) shown = b;
+        ASSERT_NE(shown, nullptr);
+        QTest::mouseClick(shown, Qt::LeftButton);
+        Click(headless.program(), c.command);
+        EXPECT_EQ(Seen(program()), Seen(headless.program()));
+    }
 }
 
 }  // namespace

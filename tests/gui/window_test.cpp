@@ -21,8 +21,6 @@
 namespace varno::guitest {
 namespace {
 
-QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 using WindowTest = ShownForm;
 
 TEST_F(WindowTest, FixedSizeTitleAndFrameButtons) {

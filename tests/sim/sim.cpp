@@ -61,20 +61,19 @@ void Sim::checkTimeLimit() {
     if (nowMs() > limit_ && !hung_) {
         // Nobody will release this run: finish it so the test ends and fails.
         hung_ = true;
-        finish();
+        noteFinish();
+        Finish(program_);
     }
 }
 
-void Sim::finish() {
+void Sim::noteFinish() {
     ++finishes_;
     waitsAtFinish_ = program_.trace.waitsBegun;
-    Finish(program_);
 }
 
 void Sim::click(Command c) {
-    if (!enabled(c)) return;
-    if (c == Command::Finish) finish();
-    else varno::Click(program_, c);
+    if (c == Command::Finish && enabled(c)) noteFinish();
+    varno::Click(program_, c);
 }
 
 void Sim::tick(int line, bool on) {

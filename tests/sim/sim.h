@@ -5,10 +5,7 @@
 // milliseconds of real time.
 #pragma once
 
-#include <array>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -120,7 +117,7 @@ private:
     bool due(const Pending& p) const;
     void checkTimeLimit();
 
-    void finish();
+    void noteFinish();
 
     VirtualClock clock_;
     PlainControls controls_;
