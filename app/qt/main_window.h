@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "app/qt/controls.h"
+#include "app/qt/event_loop.h"
 #include "app/commands.h"
 #include "app/program.h"
 
