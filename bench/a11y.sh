@@ -40,7 +40,7 @@ if [ "${1:-}" != --inside ]; then
     status=0
     XDG_RUNTIME_DIR=$runtime timeout -k 10 1200 \
         xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        dbus-run-session -- bash "${BASH_SOURCE[0]}" --inside "$build/bench" "$runtime" \
+        dbus-run-session -- bash "${BASH_SOURCE[0]}" --inside "$build" "$runtime" \
         3>&2 4>&1 >"$runtime/session.log" 2>&1 || status=$?
     if [ $status -ne 0 ]; then
         echo "a11y.sh: failed (status $status); the session said:" >&2

@@ -15,13 +15,13 @@ export QT_QPA_PLATFORM=offscreen
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-"$build/bench/varno_bench" --benchmark_format=json >"$out/window.json" 2>/dev/null
-"$build/bench/varno_runs_bench" --benchmark_format=json >"$out/runs.json" 2>/dev/null
+"$build/varno_bench" --benchmark_format=json >"$out/window.json" 2>/dev/null
+"$build/varno_runs_bench" --benchmark_format=json >"$out/runs.json" 2>/dev/null
 
 # Whole-process start-up, 15 times.
 for n in $(seq 15); do
     t0=$(date +%s%N)
-    "$build/bench/varno_startup_probe" 2>/dev/null
+    "$build/varno_startup_probe" 2>/dev/null
     echo $(( ($(date +%s%N) - t0) / 1000 ))
 done | sort -n >"$out/process.txt"
 process_ms=$(awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 1000 }' "$out/process.txt")
@@ -70,12 +70,12 @@ row "CPU while waiting at a pause, 10 s" "$(printf '%.2f' "$(field "$out/runs.js
 row "CPU idle, no run and nothing lit, 60 s" "$(printf '%.2f' "$(field "$out/runs.json" CpuWhileIdle cpu_percent)") %" "0.00 %"
 # The recorder on the longest run the issue of lessons is about: natural
 # merge on a shuffled row, at speed 1, as a multiple of real time.
-if [ -x "$build/tools/record/varno-record" ]; then
-    length=$("$build/bench/varno_run_length" natural_merge random)
+if [ -x "$build/varno-record" ]; then
+    length=$("$build/varno_run_length" natural_merge random)
     for fmt in mp4 webm gif; do
         for n in 1 2 3; do
             t0=$(date +%s%N)
-            "$build/tools/record/varno-record" --entry natural_merge --input random --quiet --out "$out/run.$fmt"
+            "$build/varno-record" --entry natural_merge --input random --quiet --out "$out/run.$fmt"
             echo $(( ($(date +%s%N) - t0) / 1000000 ))
         done | sort -n >"$out/record.txt"
         wall_ms=$(sed -n 2p "$out/record.txt")

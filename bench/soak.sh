@@ -10,4 +10,4 @@ build="$top/build/soak"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVARNO_GUI=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target varno_tests >/dev/null
 VARNO_INTERLEAVINGS=${1:-1000000} VARNO_FIRST_SEED=${2:-1} \
-    "$build/tests/varno_tests" --gtest_filter='Interleavings.*'
+    "$build/varno_tests" --gtest_filter='Interleavings.*'

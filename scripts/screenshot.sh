@@ -3,22 +3,24 @@
 # Takes the README's screenshots: the window in the middle of a run, on a
 # virtual display, under a light and under a dark desktop theme (GTK's
 # Adwaita, which Qt follows through its GTK platform theme).
+# Usage: screenshot.sh [directory]   (docs/ unless given)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+dest=${1:-$top/docs}
 . "$top/scripts/deps.sh"
 ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth qt6-gtk-platformtheme gnome-themes-extra
 cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DVARNO_TESTS=OFF >/dev/null
 cmake --build "$top/build/release" -j"$(nproc)" --target varno_screenshot >/dev/null
-mkdir -p "$top/docs"
+mkdir -p "$dest"
 # Each picture is written aside and moved into place only when complete.
-tmp=$(mktemp "$top/docs/.screenshot.XXXXXX")
+tmp=$(mktemp "$dest/.screenshot.XXXXXX")
 trap 'rm -f "$tmp"' EXIT
 shoot() {  # file name, GTK theme
     QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$2 xvfb-run -a -s "-screen 0 1280x800x24" \
         "$top/build/release/varno_screenshot" "$tmp"
     chmod 644 "$tmp"
-    mv "$tmp" "$top/docs/$1"
-    echo "wrote docs/$1"
+    mv "$tmp" "$dest/$1"
+    echo "wrote $dest/$1"
 }
 shoot screenshot-light.png Adwaita
 shoot screenshot-dark.png Adwaita:dark

@@ -36,5 +36,17 @@ run_suite() {  # name, build dir, extra cmake options...
 run_suite "plain build" "$top/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite "sanitizer build" "$top/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVARNO_SANITIZE=ON
 
+# The README's own commands, run as a newcomer would (this builds build/release).
+echo "== run command: checking"
+log="$top/build/run-command.log"
+rc=0
+bash "$top/tests/run_command_test.sh" 2>&1 | tee "$log" || rc=$?
+line=$(grep -E '^run command: [0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1 || true)
+if [[ $line =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed ]]; then
+    passed=$((passed + BASH_REMATCH[1]))
+    failed=$((failed + BASH_REMATCH[2]))
+fi
+[ "$rc" -ne 0 ] && [ -z "$line" ] && failed=$((failed + 1))
+
 echo "Summary: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

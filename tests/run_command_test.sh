@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The README's commands as a newcomer runs them, and every path that the
+# README and the scripts name. Called by the test command after the suites
+# (it builds build/release as the run command does).
+set -uo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$top/tests/xvfb.sh"
+work=$(mktemp -d /tmp/varno-run-command.XXXXXX)
+passed=0 failed=0
+check() {  # what, then the command that must succeed
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "ok: $what"
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $what"
+    fi
+}
+run_command() { bash "$top/scripts/run.sh"; }
+
+# Without a display: the program's own line and status 2, nothing else.
+no_display() {
+    local out rc=0
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash "$top/scripts/run.sh" 2>&1) || rc=$?
+    [ "$rc" -eq 2 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q '^varno: no display found' <<<"$out" && return 0
+    echo "  status $rc, said: $out"
+    return 1
+}
+check "run command without a display ends with the program's message and status 2" no_display
+
+offscreen() {
+    local rc=0
+    QT_QPA_PLATFORM=offscreen timeout 3 bash "$top/scripts/run.sh" >"$work/offscreen.log" 2>&1 || rc=$?
+    [ "$rc" -eq 124 ] && return 0
+    echo "  status $rc (124 = still running after 3 s), said:"
+    sed 's/^/  /' "$work/offscreen.log"
+    return 1
+}
+check "run command on the offscreen platform stays up" offscreen
+
+# On a real X server the window is mapped under its title.
+on_x() {
+    start_xvfb || return 1
+    env -u QT_QPA_PLATFORM timeout 20 bash "$top/scripts/run.sh" >"$work/x.log" 2>&1 &
+    local pid=$! found=
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name '^Программы сортировок$' 2>/dev/null | head -n 1)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    [ -n "$found" ] && return 0
+    echo "  no window titled 'Программы сортировок' on $DISPLAY; the program said:"
+    sed 's/^/  /' "$work/x.log"
+    return 1
+}
+check "run command on an X server shows the window" on_x
+
+# The screenshot tool, as scripts/screenshot.sh builds and runs it.
+screenshots() {
+    bash "$top/scripts/screenshot.sh" "$work/shots" >"$work/shots.log" 2>&1 &&
+        [ -s "$work/shots/screenshot-light.png" ] && [ -s "$work/shots/screenshot-dark.png" ] && return 0
+    sed 's/^/  /' "$work/shots.log"
+    return 1
+}
+check "screenshot script writes both pictures" screenshots
+
+# Every build/release path in the README and the scripts exists.
+named_paths() {
+    local p missing=0
+    for p in $(grep -ohE 'build/release(/[A-Za-z0-9_.-]+)?' "$top/README.md" "$top"/scripts/*.sh | sort -u); do
+        if [ ! -e "$top/$p" ]; then
+            echo "  named but missing: $p"
+            missing=1
+        fi
+    done
+    return $missing
+}
+check "every build/release path named in the README and the scripts exists" named_paths
+
+recorder() {
+    "$top/build/release/varno-record" --entry bubble --speed 16 --fps 5 --quiet --out "$work/run.gif" &&
+        [ -s "$work/run.gif" ]
+}
+if grep -q 'varno-record' "$top/README.md"; then
+    check "the recorder runs from where the README names it" recorder
+fi
+
+# The README's package command, as written.
+package() {
+    rm -f "$top/build/release/varno_1.0.0_amd64.deb"
+    (cd "$top/build/release" && cpack -G DEB >"$work/cpack.log" 2>&1) &&
+        [ -s "$top/build/release/varno_1.0.0_amd64.deb" ] && return 0
+    sed 's/^/  /' "$work/cpack.log"
+    return 1
+}
+check "cpack in build/release writes varno_1.0.0_amd64.deb" package
+
+rm -rf "$work"
+echo "run command: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
