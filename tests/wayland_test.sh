@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a headless Weston compositor: two short runs of the GUI
-# tests (with their fast clock) and the real program, all on Qt's native
-# Wayland platform, never on XWayland or offscreen.
+# tests (with their fast clock), input held during a real pause, and the
+# real program, all on Qt's native Wayland platform, never on XWayland or
+# offscreen.
 #
 # Usage: wayland_test.sh <weston> <varno_gui_tests> <varno>
 #
@@ -68,9 +69,9 @@ loaded='Successfully loaded Qt platform plugin "wayland"'
 fail=0
 
 out=$(QT_QPA_PLATFORM=wayland on_wayland timeout 400 "$tests" \
-    --gtest_filter='RunTest.SelectionRunsToItsEndInsideTheClick:RunTest.CloseDuringARunWaitsForTheRunToEnd' 2>&1)
+    --gtest_filter='RunTest.SelectionRunsToItsEndInsideTheClick:RunTest.CloseDuringARunWaitsForTheRunToEnd:RealClock.APauseServesPaintAndCallsButHoldsInputAndTheFadeTick' 2>&1)
 rc=$?
-if [ $rc -ne 0 ] || ! grep -q '\[  PASSED  \] 2 tests' <<<"$out" || ! grep -qF "$loaded" <<<"$out"; then
+if [ $rc -ne 0 ] || ! grep -q '\[  PASSED  \] 3 tests' <<<"$out" || ! grep -qF "$loaded" <<<"$out"; then
     echo "GUI tests on Wayland: status $rc"
     echo "$out"
     fail=1
