@@ -59,6 +59,16 @@ std::string QtLabel::caption() const { return label_->text().toStdString(); }
 void QtLabel::setCaption(const std::string& text) {
     label_->setText(ToQ(text));
     label_->adjustSize();
+    nameForScreenReaders();
+}
+
+void QtLabel::speakAfter(const QString& caption) {
+    spokenCaption_ = caption;
+    nameForScreenReaders();
+}
+
+void QtLabel::nameForScreenReaders() {
+    if (!spokenCaption_.isEmpty()) label_->setAccessibleName(spokenCaption_ + QLatin1Char(' ') + label_->text());
 }
 
 bool QtButton::enabled() const { return button_->isEnabled(); }

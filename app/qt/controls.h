@@ -49,9 +49,16 @@ public:
     explicit QtLabel(QLabel* label) : label_(label) {}
     std::string caption() const override;
     void setCaption(const std::string& text) override;
+    // A screen reader hears `caption` before the text ("Сравнений: 38"): a
+    // bare number means nothing when heard on its own.
+    void speakAfter(const QString& caption);
+    QLabel* widget() const { return label_; }
 
 private:
+    void nameForScreenReaders();
+
     QLabel* label_;
+    QString spokenCaption_;
 };
 
 class QtButton final : public ButtonControl {

@@ -236,6 +236,11 @@ void MainWindow::nameControls() {
     };
     for (const auto& [object, name] : names)
         if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(object))) w->setAccessibleName(QString::fromUtf8(name));
+    // A label that shows a value (the counters) is heard with the caption
+    // that stands before it, and follows the value.
+    for (QtLabel& label : labels_)
+        if (const auto* caption = findChild<QLabel*>(label.widget()->objectName() + QStringLiteral("Caption")))
+            label.speakAfter(caption->text());
 }
 
 void MainWindow::describeBars() {

@@ -79,5 +79,31 @@ TEST_F(Accessibility, NamesFollowTheBarsDuringARun) {
     EXPECT_EQ(program().views.board.exchanges->caption(), "52");
 }
 
+// A counter is heard with its caption, at rest, during a run and after
+// Finish made it unknown.
+TEST_F(Accessibility, CountersAreHeardWithTheirCaptions) {
+    auto heard = [&] {
+        return (SpokenName(find<QWidget>("comparisons")) + QStringLiteral(" | ") +
+                SpokenName(find<QWidget>("exchanges"))).toStdString();
+    };
+    EXPECT_EQ(heard(), "Сравнений: 0 | Перестановок: 0");
+
+    std::string midway, shownMidway;
+    clock.hook = [&](int call) {
+        if (call == 40) {
+            midway = heard();
+            shownMidway = "Сравнений: " + program().views.board.comparisons->caption() +
+                          " | Перестановок: " + program().views.board.exchanges->caption();
+        }
+        if (call == 60) click(Command::Finish);
+    };
+    ArrangeDescending(program());
+    find<QComboBox>("chooser")->setCurrentIndex(EntryIndex("selection"));
+    Start(program());
+    EXPECT_EQ(midway, shownMidway) << "the names follow the counts during a run";
+    EXPECT_NE(midway, "Сравнений: 0 | Перестановок: 0");
+    EXPECT_EQ(heard(), "Сравнений: ??? | Перестановок: ???");
+}
+
 }  // namespace
 }  // namespace varno::guitest
