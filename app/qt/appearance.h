@@ -21,6 +21,14 @@ QFont WindowFont();   // labels, buttons, the watch
 QFont ChooserFont();  // the algorithm list
 QFont ListingFont();  // the procedure listing: monospaced so code lines up
 
+// The outline for a box drawn on `background` (a breakpoint's check box):
+// `outline` as the style would draw it, moved toward `text` just far enough
+// to stand out by 3 : 1, the contrast a control's edge needs. Dark themes
+// draw the style's own outline all but invisibly on their dark lists.
+QColor VisibleOutline(const QColor& outline, const QColor& background, const QColor& text);
+// WCAG 2 contrast ratio of two colours.
+double ContrastRatio(const QColor& a, const QColor& b);
+
 // Application-wide settings shared by the program, the tests and the
 // benchmarks, so all of them see the same pixels: Fusion style and the icon.
 void ApplyAppearance();

@@ -6,12 +6,14 @@
 #include <exception>
 #include <string_view>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -48,6 +50,29 @@ private:
 class ListingDelegate final : public FixedRowDelegate {
 public:
     using FixedRowDelegate::FixedRowDelegate;
+
+    // The check box of an executable line gets an outline that stands out
+    // from the list in every theme; greyed lines stay as the style greys them.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        FixedRowDelegate::paint(painter, option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (!(opt.features & QStyleOptionViewItem::HasCheckIndicator) || !(opt.state & QStyle::State_Enabled)) return;
+        const QWidget* view = opt.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
+        const QPalette::ColorRole behind = (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Base;
+        const QColor background = opt.palette.color(behind);
+        const QColor text = opt.palette.color((opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                     : QPalette::Text);
+        // The style's own outline: the window colour darkened, as Fusion draws it.
+        const QColor styleOutline = opt.palette.color(QPalette::Window).darker(140).lighter(110);
+        painter->save();
+        painter->setPen(VisibleOutline(styleOutline, background, text));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {

@@ -10,11 +10,15 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 
+#include "algorithms/entries.h"
+#include "app/commands.h"
 #include "app/layout.h"
 #include "app/qt/icon.h"
 #include "harness.h"
@@ -162,6 +166,7 @@ protected:
 
     void show() {
         form = std::make_unique<MainWindow>(&clock.time);
+        clock.attach(*form);
         form->show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(form->windowHandle() && form->windowHandle()->isExposed());
@@ -216,6 +221,43 @@ protected:
         }
     }
 
+    // The breakpoint boxes of a listing as insertion shows it stopped at its
+    // first line: the edge of every executable line's box stands out from
+    // the list by 3 : 1.
+    void expectBoxesVisible(const Scheme& s) {
+        SCOPED_TRACE(s.name);
+        auto* listing = form->findChild<QListWidget*>(QStringLiteral("listing"));
+        bool measured = false;
+        clock.hook = [&](int) {
+            if (measured || form->program().trace.waitDepth == 0) return;
+            measured = true;
+            const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QPoint origin = listing->viewport()->mapTo(form.get(), QPoint(0, 0));
+            int executable = 0;
+            for (int line = 0; line < listing->count(); ++line) {
+                if (!(listing->item(line)->flags() & Qt::ItemIsEnabled) || line == listing->currentRow()) continue;
+                ++executable;
+                const QPoint centre = CheckBoxCentre(*listing, line) + origin;
+                // From the list beside the box into the box: the darkest or
+                // lightest step across its edge is the outline.
+                const QRgb behind = shot.pixel(centre.x() - 9, centre.y());
+                double edge = 1;
+                for (int x = centre.x() - 8; x <= centre.x(); ++x)
+                    edge = std::max(edge, Contrast(shot.pixel(x, centre.y()), behind));
+                EXPECT_GE(edge, 3.0) << "line " << line << " on " << QColor(behind).name().toStdString();
+            }
+            EXPECT_GT(executable, 5);
+            click(Command::Finish);
+        };
+        click(Command::Pause);
+        form->findChild<QComboBox*>(QStringLiteral("chooser"))->setCurrentIndex(EntryIndex("insertion"));
+        click(Command::Start);
+        EXPECT_TRUE(measured);
+        clock.hook = nullptr;
+    }
+
+    void click(Command c) const { QTest::mouseClick(form->findChild<QPushButton*>(ToQ(BindingOf(c).button)), Qt::LeftButton); }
+
     FastClock clock;
     std::unique_ptr<MainWindow> form;
 
@@ -247,6 +289,7 @@ TEST_F(ContrastTest, TextsReadAndEmptySlotsShareTheWindowColourUnderEveryPalette
             QCoreApplication::processEvents();
         }
         expectReadable(c.later ? *c.later : c.start);
+        expectBoxesVisible(c.later ? *c.later : c.start);
         // The program's icon is the same on every desktop.
         EXPECT_EQ(ProgramIconImage(48), icon);
         form.reset();
