@@ -50,8 +50,9 @@ bool LightRange(Run& run, int row, int first, int last, int glowTicks, int sleep
 enum class Unlight { All, These };
 
 // When the run is animated: lights the slots, sleeps, announces `line` and
-// unlights. Animate is read once, before the first light: a Finish arriving
-// while the bars light up still lets the announcement and the dimming happen.
+// unlights. Whether the run is animated is read once, before the first
+// light: a Finish arriving while the bars light up still lets the
+// announcement and the dimming happen.
 void HighlightAtLine(Run& run, int line, std::initializer_list<Slot> slots, int glowTicks, int sleepMs,
                      Unlight unlight);
 

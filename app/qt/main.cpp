@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varno.varno"));
     varno::ApplyAppearance();
 
-    varno::MainWindow form;
-    form.show();
+    varno::MainWindow window;
+    window.show();
     return app.exec();
 }

@@ -19,7 +19,7 @@ QString SpokenName(QWidget* w) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-using Accessibility = ShownForm;
+using Accessibility = ShownWindow;
 
 TEST_F(Accessibility, EveryControlHasAName) {
     const char* named[] = {"chooser", "shuffle", "ascending", "descending", "start", "finish", "pause",

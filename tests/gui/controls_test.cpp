@@ -21,10 +21,10 @@ namespace {
 
 QRgb Rgb(Colour c) { return BarColour(c).rgb(); }
 
-class ControlsTest : public ShownForm {
+class ControlsTest : public ShownWindow {
 protected:
     void SetUp() override {
-        ShownForm::SetUp();
+        ShownWindow::SetUp();
         stopFading();
         barArea = find<QWidget>("barArea");
     }
@@ -40,7 +40,7 @@ protected:
 TEST_F(ControlsTest, BarsStartAtTheirPlacesAndColours) {
     const QImage shot = barArea->grab().toImage();
     const QRgb face = FaceColour().rgb();
-    EXPECT_EQ(form->palette().color(QPalette::Window).rgb(), face);
+    EXPECT_EQ(window->palette().color(QPalette::Window).rgb(), face);
     for (const auto [row, index] : layout::kBarsInOrder) {
         SCOPED_TRACE(layout::BarName(row, index));
         const layout::BarPlace place = layout::StartingBar(row, index);
@@ -128,7 +128,7 @@ TEST_F(ControlsTest, WatchAppendsFindsUpdatesAndClears) {
     EXPECT_EQ(table->item(1, 1)->text(), "12");
     EXPECT_EQ(table->item(0, 1)->text(), "0");
 
-    // ShowVar matches names regardless of letter case through the port.
+    // The watch matches names regardless of letter case through the port.
     program().trace.show("мин", 3);
     EXPECT_EQ(w.rows(), 2);
     EXPECT_EQ(table->item(1, 1)->text(), "3");
@@ -217,8 +217,8 @@ TEST_F(ControlsTest, FadeTickDimsAnExpiredGlow) {
 }
 
 TEST(FadeTimer, RunsFromTheStart) {
-    MainWindow form;
-    auto* timer = form.findChild<QTimer*>("fadeTimer");
+    MainWindow window;
+    auto* timer = window.findChild<QTimer*>("fadeTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 50);

@@ -21,7 +21,7 @@ namespace {
 
 const int kSelection = EntryIndex("selection");
 
-class RunTest : public ShownForm {
+class RunTest : public ShownWindow {
 protected:
     void chooseSelection() { find<QComboBox>("chooser")->setCurrentIndex(kSelection); }
 };
@@ -76,8 +76,8 @@ TEST_F(RunTest, CloseDuringARunWaitsForTheRunToEnd) {
     bool closedAtOnce = true;
     bool visibleLater = false;
     clock.hook = [&](int call) {
-        if (call == 100) closedAtOnce = form->close();
-        if (call == 200) visibleLater = form->isVisible();
+        if (call == 100) closedAtOnce = window->close();
+        if (call == 200) visibleLater = window->isVisible();
     };
     chooseSelection();
     click(Command::Start);
@@ -85,7 +85,7 @@ TEST_F(RunTest, CloseDuringARunWaitsForTheRunToEnd) {
     ASSERT_GT(clock.calls, 200);
     EXPECT_FALSE(closedAtOnce);
     EXPECT_TRUE(visibleLater);
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(program().closePending);
 }
 
@@ -97,9 +97,9 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
     for (const Case c : {Case{13, Command::Continue}, Case{8, Command::Finish}}) {
         SCOPED_TRACE(::testing::Message() << "line " << c.line << " resumed by " << BindingOf(c.resumer).button);
         clock = FastClock{};
-        form = std::make_unique<MainWindow>(&clock.time);
-        clock.attach(*form);
-        form->show();
+        window = std::make_unique<MainWindow>(&clock.time);
+        clock.attach(*window);
+        window->show();
         QCoreApplication::processEvents();
 
         auto* list = find<QListWidget>("listing");
@@ -114,9 +114,9 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
             }
             if (program().trace.waitDepth == 0) return;
             ++waitCalls;
-            if (waitCalls == 1) closedAtOnce = form->close();
+            if (waitCalls == 1) closedAtOnce = window->close();
             if (waitCalls == 2) {
-                visibleWhileWaiting = form->isVisible();
+                visibleWhileWaiting = window->isVisible();
                 click(c.resumer);
             }
         };
@@ -127,7 +127,7 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
         EXPECT_GE(waitCalls, 2);
         EXPECT_FALSE(closedAtOnce);
         EXPECT_TRUE(visibleWhileWaiting);
-        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(window->isVisible());
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(RunTest, EveryButtonDoesTheCommandItsCaptionNames) {
         ASSERT_EQ(Seen(program()), Seen(headless.program()));
 
         QPushButton* shown = nullptr;
-        for (QPushButton* b : form->findChildren<QPushButton*>())
+        for (QPushButton* b : window->findChildren<QPushButton*>())
             if (b->text() == QString::fromUtf8(c.caption)) shown = b;
         ASSERT_NE(shown, nullptr);
         QTest::mouseClick(shown, Qt::LeftButton);
