@@ -5,8 +5,6 @@
 #include <QPalette>
 #include <QStringList>
 
-#include "app/qt/icon.h"
-
 namespace varno {
 
 QColor FaceColour() { return QApplication::palette().color(QPalette::Window); }
@@ -39,7 +37,6 @@ QFont ListingFont() {
 
 void ApplyAppearance() {
     QApplication::setStyle("Fusion");
-    QApplication::setWindowIcon(ProgramIcon());
 }
 
 }  // namespace varno

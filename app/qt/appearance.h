@@ -22,7 +22,8 @@ QFont ChooserFont();  // the algorithm list
 QFont ListingFont();  // the procedure listing: monospaced so code lines up
 
 // Application-wide settings shared by the program, the tests and the
-// benchmarks, so all of them see the same pixels: Fusion style and the icon.
+// benchmarks, so all of them see the same pixels: the Fusion style. (The
+// window sets its icon itself, so every window has it.)
 void ApplyAppearance();
 
 }  // namespace varno
