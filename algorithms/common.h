@@ -30,12 +30,6 @@ void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::initializer
 void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::initializer_list<const char*> lines,
                std::initializer_list<int> greyed);
 
-// A slot of the board by row and index (row kTempRow: the temporary slot).
-struct Slot {
-    int row;
-    int index;
-};
-
 // When the run is animated, lights the slots in the order given for
 // `glowTicks` fade ticks and sleeps `sleepMs`. Returns whether it did, so a
 // caller can undo exactly what was lit even if a Finish arrives meanwhile.

@@ -77,7 +77,7 @@ TEST_F(ControlsTest, RecolouringRepaintsOnlyOnAChange) {
         QCoreApplication::processEvents();
         PaintCounter counter;
         bar(c.row, c.index)->installEventFilter(&counter);
-        BarSlot(program().views, c.row, c.index)->setColour(c.colour);
+        program().views.board.bar({c.row, c.index})->setColour(c.colour);
         QCoreApplication::processEvents();
         bar(c.row, c.index)->removeEventFilter(&counter);
         EXPECT_EQ(counter.paints > 0, c.repaints);
@@ -86,7 +86,7 @@ TEST_F(ControlsTest, RecolouringRepaintsOnlyOnAChange) {
 }
 
 TEST_F(ControlsTest, MovingABarTakesEffectAtOnceAndKeepsTheOtherCoordinate) {
-    BarControl& b = *BarSlot(program().views, 0, 8);
+    BarControl& b = *program().views.board.bar({0, 8});
     const QPoint start = bar(0, 8)->pos();
     b.setLeft(start.x() + 33);
     EXPECT_EQ(bar(0, 8)->pos(), QPoint(start.x() + 33, start.y()));
@@ -117,7 +117,7 @@ TEST_F(ControlsTest, CountersWidenToTheirText) {
 }
 
 TEST_F(ControlsTest, WatchAppendsFindsUpdatesAndClears) {
-    WatchControl& w = *program().views.trace.watch;
+    WatchControl& w = *program().views.watch;
     auto* table = find<QTableWidget>("watch");
     w.append("i", "0");
     w.append("Мин", "7");
@@ -144,7 +144,7 @@ TEST_F(ControlsTest, OnlyExecutableLinesCanBeTicked) {
     program().trace.clear();
     program().trace.addLine("var i : integer;", false);
     program().trace.addLine("begin", true);
-    ListingControl& l = *program().views.trace.listing;
+    ListingControl& l = *program().views.listing;
     ASSERT_EQ(l.count(), 2);
 
     struct Case {
@@ -174,7 +174,7 @@ TEST_F(ControlsTest, OnlyExecutableLinesCanBeTicked) {
 
 TEST_F(ControlsTest, SelectedLineIsHighlightedAndScrolledIntoView) {
     auto* list = find<QListWidget>("listing");
-    ListingControl& l = *program().views.trace.listing;
+    ListingControl& l = *program().views.listing;
     for (int i = 0; i < 120; ++i) program().trace.addLine("line " + std::to_string(i), i % 3 != 0);
     const QRgb base = list->palette().color(QPalette::Base).rgb();
     // Greyed lines (multiples of 3) are highlighted too.

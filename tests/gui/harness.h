@@ -21,11 +21,11 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/layout.h"
 #include "app/qt/main_window.h"
+#include "app/qt/text.h"
 
 namespace varno::guitest {
-
-inline QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A virtual clock for the window that counts the program's pauses (its own
 // and the glide frames') and hands each to an optional hook before it ends;
@@ -67,7 +67,7 @@ protected:
 
     Program& program() { return window->program(); }
 
-    QPushButton* button(Command c) const { return find<QPushButton>(ToQ(BindingOf(c).button)); }
+    QPushButton* button(Command c) const { return find<QPushButton>(ToQ(layout::ButtonOf(c).name)); }
     void click(Command c) const { QTest::mouseClick(button(c), Qt::LeftButton); }
 
     FastClock clock;

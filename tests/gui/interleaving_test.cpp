@@ -101,7 +101,7 @@ TEST_F(GuiInterleavings, RandomClicksLeaveTheWindowConsistent) {
             clock.hook = nullptr;
             EXPECT_EQ(problems(), "") << "seed " << seed << " run " << run;
             for (Command c : {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start})
-                EXPECT_TRUE(button(c)->isEnabled()) << BindingOf(c).button;
+                EXPECT_TRUE(button(c)->isEnabled()) << layout::ButtonOf(c).name;
             EXPECT_FALSE(button(Command::Finish)->isEnabled());
         }
     }

@@ -116,10 +116,10 @@ TEST_F(WindowTest, TabWalksTheControlsInLayoutOrderAndWrapsAround) {
     ASSERT_TRUE(window->isActiveWindow());
 
     // Filled as during a run, so Tab could be tempted to walk their cells.
-    program().views.trace.watch->append("i", "0");
-    program().views.trace.watch->append("j", "1");
-    program().views.trace.listing->add("begin", true);
-    program().views.trace.listing->add("end;", true);
+    program().views.watch->append("i", "0");
+    program().views.watch->append("j", "1");
+    program().views.listing->add("begin", true);
+    program().views.listing->add("end;", true);
 
     find<QWidget>("chooser")->setFocus(Qt::OtherFocusReason);
     std::vector<std::string> visited{QApplication::focusWidget()->objectName().toStdString()};

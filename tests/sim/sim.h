@@ -36,7 +36,8 @@ using Action = std::variant<Click, Tick, Choose, Close, Do>;
 
 class Sim : public Toolkit {
 public:
-    Sim();
+    // Stand-ins take the place of plain controls before the program is made.
+    explicit Sim(const StandIns& standIns = {});
     ~Sim() override;
 
     Program& program() { return program_; }
