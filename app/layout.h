@@ -61,8 +61,8 @@ inline std::string BarName(int row, int index) {
 
 // Every slot, in the order its bar is made (a later bar passes over an
 // earlier one): row 0, row 1, the temporary slot, row 2.
-inline constexpr std::array<Slot, kRows * kCols + 1> kBarsInOrder = [] {
-    std::array<Slot, kRows * kCols + 1> all{};
+inline constexpr std::array<Slot, kSlotCount> kBarsInOrder = [] {
+    std::array<Slot, kSlotCount> all{};
     std::size_t n = 0;
     for (int row : {0, 1, -1, 2})
         for (int index = 0; index < (row < 0 ? 1 : 26); ++index) all[n++] = {row, index};

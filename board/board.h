@@ -21,6 +21,8 @@ struct Cell {
 inline constexpr int kRows = 3;
 inline constexpr int kCols = 26;
 inline constexpr int kTempRow = -1;
+// Every slot: the three rows and the temporary slot.
+inline constexpr int kSlotCount = kRows * kCols + 1;
 
 // Row 0 is the row being sorted, rows 1 and 2 are the auxiliary rows.
 inline constexpr int kSortedRow = 0;

@@ -53,7 +53,7 @@ private:
     std::unique_ptr<QtChooser> chooser_;
     std::unique_ptr<Program> program_;
     // What each slot's bar was last described as: the bar and its value.
-    std::array<std::pair<const BarControl*, int>, kRows * kCols + 1> described_{};
+    std::array<std::pair<const BarControl*, int>, kSlotCount> described_{};
 };
 
 }  // namespace varno
