@@ -30,12 +30,6 @@ void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::initializer
 void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::initializer_list<const char*> lines,
                std::initializer_list<int> greyed);
 
-// A slot of the board by row and index (row kTempRow: the temporary slot).
-struct Slot {
-    int row;
-    int index;
-};
-
 // When the run is animated, lights the slots in the order given for
 // `glowTicks` fade ticks and sleeps `sleepMs`. Returns whether it did, so a
 // caller can undo exactly what was lit even if a Finish arrives meanwhile.
@@ -50,8 +44,9 @@ bool LightRange(Run& run, int row, int first, int last, int glowTicks, int sleep
 enum class Unlight { All, These };
 
 // When the run is animated: lights the slots, sleeps, announces `line` and
-// unlights. Animate is read once, before the first light: a Finish arriving
-// while the bars light up still lets the announcement and the dimming happen.
+// unlights. Whether the run is animated is read once, before the first
+// light: a Finish arriving while the bars light up still lets the
+// announcement and the dimming happen.
 void HighlightAtLine(Run& run, int line, std::initializer_list<Slot> slots, int glowTicks, int sleepMs,
                      Unlight unlight);
 

@@ -7,11 +7,10 @@ namespace varno {
 
 namespace {
 int MiddlePosition(Run&, int L, int R) { return (L + R) / 2; }
-const Pivot kMiddle{"  X:=M[(L+R) div 2];", MiddlePosition};
 }  // namespace
 
-void HoarePartition(Run& run, int L, int R, int& depth) { HoareSort(run, L, R, depth, kMiddle); }
+const Pivot kMiddlePivot{"  X:=M[(L+R) div 2];", MiddlePosition};
 
-void RunHoare(Run& run) { RunHoareQuicksort(run, kMiddle); }
+void RunHoare(Run& run) { RunHoareQuicksort(run, kMiddlePivot); }
 
 }  // namespace varno

@@ -10,11 +10,10 @@ namespace {
 // Drawn in silent runs too, so a finished run leaves the generator where an
 // animated one would.
 int RandomPosition(Run& run, int L, int R) { return run.random.next(R - L + 1) + L; }
-const Pivot kRandom{"  X:=M[Random(R-L+1)+L];", RandomPosition};
 }  // namespace
 
-void HoarePartitionRandom(Run& run, int L, int R, int& depth) { HoareSort(run, L, R, depth, kRandom); }
+const Pivot kRandomPivot{"  X:=M[Random(R-L+1)+L];", RandomPosition};
 
-void RunHoareRandom(Run& run) { RunHoareQuicksort(run, kRandom); }
+void RunHoareRandom(Run& run) { RunHoareQuicksort(run, kRandomPivot); }
 
 }  // namespace varno

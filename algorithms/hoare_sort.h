@@ -22,8 +22,8 @@ void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot);
 // The whole run: listing, watch, then Sort(0, 25).
 void RunHoareQuicksort(Run& run, const Pivot& pivot);
 
-// The recursive Sort of each entry.
-void HoarePartition(Run& run, int L, int R, int& depth);
-void HoarePartitionRandom(Run& run, int L, int R, int& depth);
+// The two entries' rules: the middle of the range, a random place in it.
+extern const Pivot kMiddlePivot;
+extern const Pivot kRandomPivot;
 
 }  // namespace varno

@@ -38,7 +38,10 @@ void RunLinearSelection(Run& run) {
         const SilentScope copy(run.mode);
         for (int j = 0; j <= 25; ++j) run.board.exchange(0, j, 1, j);
     }
-    ResetRun(run);
+    // The counters restart for the selection proper, unless a Finish came
+    // during the copy: a finished run shows "???", like every other.
+    if (run.mode.finishRequested()) run.trace.resetStepping();
+    else ResetRun(run);
 
     for (int j = 0; j <= 25; ++j) {
         run.trace.atLine(4);

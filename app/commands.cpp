@@ -5,6 +5,7 @@
 
 #include "algorithms/entries.h"
 #include "algorithms/routines.h"
+#include "app/program.h"
 
 namespace varno {
 

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the buttons do, free of any toolkit, and the one table that ties
-// each command to its button in the layout.
+// What the buttons do, free of any toolkit: the commands, and the table of
+// what each one does. A command's button is the layout row that names it
+// (app/layout.h).
 #pragma once
 
 #include <array>
-#include <string_view>
-
-#include "app/program.h"
+#include <cstddef>
 
 namespace varno {
+
+class Program;
+
+// What a click on a button asks for. A further command takes its row in
+// kCommands below and its button's row in layout::kControls.
+enum class Command { Shuffle, Ascending, Descending, Start, Finish, Pause, Next, Continue };
 
 void Shuffle(Program& p);            // "<>": random order
 void ArrangeAscending(Program& p);   // "<<"
@@ -26,21 +31,22 @@ bool CloseRequested(Program& p);
 
 struct CommandBinding {
     Command command;
-    std::string_view button;  // the button's name in the layout
-    const char* what;         // as a report of a failure names it
+    const char* what;  // as a report of a failure names it
     void (*perform)(Program&);
 };
 
-inline constexpr std::array<CommandBinding, kCommandCount> kCommands{{
-    {Command::Shuffle, "shuffle", "the random order (<>)", Shuffle},
-    {Command::Ascending, "ascending", "the ascending order (<<)", ArrangeAscending},
-    {Command::Descending, "descending", "the descending order (>>)", ArrangeDescending},
-    {Command::Start, "start", "Start", Start},
-    {Command::Finish, "finish", "Finish", Finish},
-    {Command::Pause, "pause", "Pause", Pause},
-    {Command::Next, "next", "Next", Next},
-    {Command::Continue, "continue", "Continue", Continue},
-}};
+inline constexpr auto kCommands = std::to_array<CommandBinding>({
+    {Command::Shuffle, "the random order (<>)", Shuffle},
+    {Command::Ascending, "the ascending order (<<)", ArrangeAscending},
+    {Command::Descending, "the descending order (>>)", ArrangeDescending},
+    {Command::Start, "Start", Start},
+    {Command::Finish, "Finish", Finish},
+    {Command::Pause, "Pause", Pause},
+    {Command::Next, "Next", Next},
+    {Command::Continue, "Continue", Continue},
+});
+
+inline constexpr std::size_t kCommandCount = kCommands.size();
 
 static_assert([] {
     for (std::size_t i = 0; i < kCommands.size(); ++i)

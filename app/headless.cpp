@@ -23,12 +23,12 @@ struct PlainControls::Maker {
     }
 };
 
-PlainControls::PlainControls() {
+PlainControls::PlainControls(const StandIns& standIns) {
     Maker make{*this};
-    views_ = MakeControls(make);
+    views_ = MakeControls(make, standIns);
 }
 
-PlainBar& PlainControls::bar(int row, int index) { return static_cast<PlainBar&>(*BarSlot(views_, row, index)); }
+PlainBar& PlainControls::bar(int row, int index) { return static_cast<PlainBar&>(*views_.board.bar({row, index})); }
 
 void HeadlessProgram::processMessages() {
     if (clock_.takeFadeTick()) program_.fadeTick();

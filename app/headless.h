@@ -105,7 +105,7 @@ public:
 // makes and binds its own.
 class PlainControls {
 public:
-    PlainControls();
+    explicit PlainControls(const StandIns& standIns = {});
     PlainControls(const PlainControls&) = delete;
     PlainControls& operator=(const PlainControls&) = delete;
 
@@ -114,8 +114,8 @@ public:
     // The bar made for slot (row, index) when the program started, wherever
     // it stands now.
     PlainBar& bar(int row, int index);
-    PlainLabel& comparisons() { return static_cast<PlainLabel&>(*views_.board.comparisons); }
-    PlainLabel& exchanges() { return static_cast<PlainLabel&>(*views_.board.exchanges); }
+    LabelControl& comparisons() { return *views_.board.comparisons; }
+    LabelControl& exchanges() { return *views_.board.exchanges; }
     PlainButton& button(Command c) { return static_cast<PlainButton&>(views_.button(c)); }
     const PlainButton& button(Command c) const { return static_cast<const PlainButton&>(views_.button(c)); }
 

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/commands.h"
+#include "board/board.h"
 #include "toolkit/toolkit.h"
 
 namespace varno::layout {
@@ -56,15 +59,10 @@ inline std::string BarName(int row, int index) {
     return row < 0 ? "tempBar" : "bar_" + std::to_string(row) + "_" + std::to_string(index);
 }
 
-struct SlotId {
-    int row;  // -1: the temporary slot
-    int index;
-};
-
 // Every slot, in the order its bar is made (a later bar passes over an
 // earlier one): row 0, row 1, the temporary slot, row 2.
-inline constexpr std::array<SlotId, 79> kBarsInOrder = [] {
-    std::array<SlotId, 79> all{};
+inline constexpr std::array<Slot, kSlotCount> kBarsInOrder = [] {
+    std::array<Slot, kSlotCount> all{};
     std::size_t n = 0;
     for (int row : {0, 1, -1, 2})
         for (int index = 0; index < (row < 0 ? 1 : 26); ++index) all[n++] = {row, index};
@@ -74,6 +72,16 @@ inline constexpr std::array<SlotId, 79> kBarsInOrder = [] {
 enum class Kind { Frame, Label, Button, Combo, Watch, Listing };
 enum class Parent { Window, BarArea };
 
+// The names of the rows and of the controls that have no caption of their
+// own, each written once: the captions show them, a screen reader says them.
+inline constexpr std::string_view kRowNames[kRows] = {"Сортируемый массив", "Дополнительный массив №1",
+                                                      "Дополнительный массив №2"};
+inline constexpr std::string_view kTempName = "Временная переменная";
+inline constexpr std::string_view kChooserName = "Выбор сортировки";
+inline constexpr std::string_view kWatchName = "Переменные";
+inline constexpr std::string_view kListingName = "Код процедуры";
+inline constexpr std::string_view kBarAreaName = "Массивы";
+
 struct Control {
     std::string_view name;
     Kind kind;
@@ -81,38 +89,59 @@ struct Control {
     int left, top, width, height;
     std::string_view caption;
     std::string_view hint;
+    std::optional<Command> command = std::nullopt;  // a button's
+    std::string_view spoken = {};  // what a screen reader calls a control without a caption
 };
 
-inline constexpr std::array<Control, 24> kControls{{
-    {"barArea", Kind::Frame, Parent::Window, 0, 0, 657, 705, "", ""},
-    {"sortedRowCaption", Kind::Label, Parent::BarArea, 312, 8, 110, 13, "Сортируемый массив", ""},
-    {"firstAuxRowCaption", Kind::Label, Parent::BarArea, 304, 240, 149, 13, "Дополнительный массив №1", ""},
+inline constexpr auto kControls = std::to_array<Control>({
+    {"barArea", Kind::Frame, Parent::Window, 0, 0, 657, 705, "", "", {}, kBarAreaName},
+    {"sortedRowCaption", Kind::Label, Parent::BarArea, 312, 8, 110, 13, kRowNames[0], ""},
+    {"firstAuxRowCaption", Kind::Label, Parent::BarArea, 304, 240, 149, 13, kRowNames[1], ""},
     {"tempCaptionUpper", Kind::Label, Parent::BarArea, 590, 240, 57, 13, "Временная", ""},
     {"tempCaptionLower", Kind::Label, Parent::BarArea, 586, 256, 64, 13, "Переменная", ""},
-    {"secondAuxRowCaption", Kind::Label, Parent::BarArea, 304, 472, 149, 13, "Дополнительный массив №2", ""},
-    {"chooserCaption", Kind::Label, Parent::Window, 664, 11, 95, 13, "Выбор сортировки", ""},
-    {"chooser", Kind::Combo, Parent::Window, 768, 8, 169, 21, "", ""},
-    {"start", Kind::Button, Parent::Window, 944, 8, 65, 25, "Запустить", ""},
+    {"secondAuxRowCaption", Kind::Label, Parent::BarArea, 304, 472, 149, 13, kRowNames[2], ""},
+    {"chooserCaption", Kind::Label, Parent::Window, 664, 11, 95, 13, kChooserName, ""},
+    {"chooser", Kind::Combo, Parent::Window, 768, 8, 169, 21, "", "", {}, kChooserName},
+    {"start", Kind::Button, Parent::Window, 944, 8, 65, 25, "Запустить", "", Command::Start},
     {"comparisonsCaption", Kind::Label, Parent::Window, 664, 36, 58, 13, "Сравнений:", ""},
     {"comparisons", Kind::Label, Parent::Window, 752, 35, 6, 13, "0", ""},
     {"exchangesCaption", Kind::Label, Parent::Window, 664, 51, 76, 13, "Перестановок:", ""},
     {"exchanges", Kind::Label, Parent::Window, 752, 51, 6, 13, "0", ""},
-    {"finish", Kind::Button, Parent::Window, 792, 40, 65, 33, "Завершить", ""},
-    {"ascending", Kind::Button, Parent::Window, 864, 40, 41, 33, "<<", "По возростанию"},
-    {"shuffle", Kind::Button, Parent::Window, 912, 40, 41, 33, "<>", "Случайно"},
-    {"descending", Kind::Button, Parent::Window, 960, 40, 41, 33, ">>", "По убыванию"},
-    {"watchCaption", Kind::Label, Parent::Window, 664, 67, 66, 13, "Переменные", ""},
-    {"watch", Kind::Watch, Parent::Window, 664, 81, 345, 145, "", ""},
-    {"listingCaption", Kind::Label, Parent::Window, 664, 232, 77, 13, "Код процедуры", ""},
-    {"pause", Kind::Button, Parent::Window, 757, 230, 75, 17, "Pause", ""},
-    {"next", Kind::Button, Parent::Window, 845, 230, 75, 17, "Next", ""},
-    {"continue", Kind::Button, Parent::Window, 933, 230, 75, 17, "Continue", ""},
-    {"listing", Kind::Listing, Parent::Window, 664, 248, 345, 457, "", ""},
-}};
+    {"finish", Kind::Button, Parent::Window, 792, 40, 65, 33, "Завершить", "", Command::Finish},
+    {"ascending", Kind::Button, Parent::Window, 864, 40, 41, 33, "<<", "По возростанию", Command::Ascending},
+    {"shuffle", Kind::Button, Parent::Window, 912, 40, 41, 33, "<>", "Случайно", Command::Shuffle},
+    {"descending", Kind::Button, Parent::Window, 960, 40, 41, 33, ">>", "По убыванию", Command::Descending},
+    {"watchCaption", Kind::Label, Parent::Window, 664, 67, 66, 13, kWatchName, ""},
+    {"watch", Kind::Watch, Parent::Window, 664, 81, 345, 145, "", "", {}, kWatchName},
+    {"listingCaption", Kind::Label, Parent::Window, 664, 232, 77, 13, kListingName, ""},
+    {"pause", Kind::Button, Parent::Window, 757, 230, 75, 17, "Pause", "", Command::Pause},
+    {"next", Kind::Button, Parent::Window, 845, 230, 75, 17, "Next", "", Command::Next},
+    {"continue", Kind::Button, Parent::Window, 933, 230, 75, 17, "Continue", "", Command::Continue},
+    {"listing", Kind::Listing, Parent::Window, 664, 248, 345, 457, "", "", {}, kListingName},
+});
+
+// Every button has a command and every command one button.
+static_assert([] {
+    std::array<int, kCommandCount> buttons{};
+    for (const Control& c : kControls) {
+        if ((c.kind == Kind::Button) != c.command.has_value()) return false;
+        if (c.command) ++buttons[static_cast<std::size_t>(*c.command)];
+    }
+    for (int n : buttons)
+        if (n != 1) return false;
+    return true;
+}(), "each command has exactly one button in kControls, and each button a command");
+
+// The row of the command's button.
+constexpr const Control& ButtonOf(Command command) {
+    for (const Control& c : kControls)
+        if (c.command == command) return c;
+    return kControls[0];  // not reached: every command has a button (see above)
+}
 
 // Keyboard focus order.
-inline constexpr std::array<std::string_view, 11> kTabOrder{
-    "chooser", "shuffle", "ascending", "descending", "start", "finish",
-    "watch", "listing", "pause", "next", "continue"};
+inline constexpr auto kTabOrder = std::to_array<std::string_view>(
+    {"chooser", "shuffle", "ascending", "descending", "start", "finish", "watch", "listing", "pause", "next",
+     "continue"});
 
 }  // namespace varno::layout

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 
 #include "algorithms/random.h"
 #include "algorithms/run.h"
+#include "app/commands.h"
 #include "board/board.h"
 #include "board/run_mode.h"
 #include "toolkit/toolkit.h"
@@ -15,45 +18,31 @@
 
 namespace varno {
 
-// What a click on a button asks for.
-enum class Command { Shuffle, Ascending, Descending, Start, Finish, Pause, Next, Continue };
-inline constexpr int kCommandCount = 8;
-
+// The controls the logic works, by what they are for: made once over the
+// layout (MakeControls in app/wiring.h) and handed by value to each owner as
+// it is built. The controls themselves belong to whoever made them.
 struct Views {
     BoardViews board;
-    TraceViews trace;
+    ListingControl* listing = nullptr;
+    WatchControl* watch = nullptr;
     ChooserControl* chooser = nullptr;
-    // The buttons of the commands that are not the tracer's.
-    ButtonControl* shuffle = nullptr;
-    ButtonControl* ascending = nullptr;
-    ButtonControl* descending = nullptr;
-    ButtonControl* start = nullptr;
-    ButtonControl* finish = nullptr;
+    std::array<ButtonControl*, kCommandCount> buttons{};
 
-    ButtonControl*& buttonSlot(Command c) { return ButtonOf(*this, c); }
-    ButtonControl& button(Command c) const { return *ButtonOf(*this, c); }
-
-private:
-    template <class V>
-    static auto ButtonOf(V& v, Command c) -> decltype((v.start)) {
-        switch (c) {
-            case Command::Shuffle: return v.shuffle;
-            case Command::Ascending: return v.ascending;
-            case Command::Descending: return v.descending;
-            case Command::Start: return v.start;
-            case Command::Finish: return v.finish;
-            case Command::Pause: return v.trace.pause;
-            case Command::Next: return v.trace.next;
-            case Command::Continue: break;
-        }
-        return v.trace.resume;
+    ButtonControl& button(Command c) const { return *buttons[static_cast<std::size_t>(c)]; }
+    // What the tracer is shown by.
+    TraceViews trace() const {
+        return {listing, watch, &button(Command::Pause), &button(Command::Next), &button(Command::Continue)};
     }
 };
+
+// A test's controls of its own, put in place of made ones before any owner
+// is given the views: a control that fails on purpose, say.
+using StandIns = std::function<void(Views&)>;
 
 class Program {
 public:
     Program(Toolkit& toolkit, const Views& views)
-        : toolkit(toolkit), views(views), board(toolkit, mode, this->views.board), trace(toolkit, mode, this->views.trace),
+        : toolkit(toolkit), views(views), board(toolkit, mode, views.board), trace(toolkit, mode, views.trace()),
           run{toolkit, mode, board, trace, random} {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -66,8 +55,8 @@ public:
     bool fadeHasWork() const { return !trace.paused && board.anyLit(); }
 
     Toolkit& toolkit;
-    // Bound once; a test may put another control in a slot.
-    Views views;
+    // As they were handed over: the board and the tracer hold their own copies.
+    const Views views;
     RunMode mode;
     Board board;
     Tracer trace;

@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data(),
                                                      static_cast<qsizetype>(varno::layout::kAppTitle.size())));
     varno::ApplyAppearance();
-    varno::MainWindow form;
-    form.show();
-    varno::Program& prog = form.program();
+    varno::MainWindow window;
+    window.show();
+    varno::Program& prog = window.program();
     bool over = false;
     bool sorting = false;  // the preset before each run is no sort
 
@@ -82,14 +82,14 @@ int main(int argc, char** argv) {
     });
     watch.start();
 
-    QTimer::singleShot(seconds * 1000, &form, [&] {
+    QTimer::singleShot(seconds * 1000, &window, [&] {
         over = true;
         varno::Finish(prog);
-        form.close();
+        window.close();
     });
 
-    form.findChild<QComboBox*>("chooser")->setCurrentIndex(mode == "wait" ? kSelection : kHoare);
-    QTimer::singleShot(0, &form, [&] {
+    window.findChild<QComboBox*>("chooser")->setCurrentIndex(mode == "wait" ? kSelection : kHoare);
+    QTimer::singleShot(0, &window, [&] {
         if (mode == "wait") {
             varno::Start(prog);
             return;

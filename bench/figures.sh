@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the program's performance figures on the offscreen platform and
 # prints them as one table (medians where a figure is repeated). Takes about
-# twelve minutes: three of the runs are whole animated runs with the real
-# clock, and the idle window is watched for a minute.
+# twenty minutes: three of the runs are whole animated runs with the real
+# clock, the idle window is watched for a minute, the recorder renders a
+# long run nine times, and bench/a11y.sh runs over a real accessibility bus.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$top/scripts/deps.sh"

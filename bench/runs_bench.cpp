@@ -48,9 +48,9 @@ struct Window {
     std::function<void(int)> onSleep;
     std::function<void()> onGlideTick;  // after each frame has been processed
     std::function<void()> onAnyWait;    // a pause or a glide frame, before it waits
-    varno::MainWindow form;
+    varno::MainWindow window;
     Window() {
-        form.toolkit().setWaitHook([this](Wait kind, varno::Micros from, varno::Micros to) {
+        window.toolkit().setWaitHook([this](Wait kind, varno::Micros from, varno::Micros to) {
             if (onAnyWait) onAnyWait();
             if (kind == Wait::Pause) {
                 ++sleeps;
@@ -63,14 +63,14 @@ struct Window {
             }
             lastWaitEnd = to;
         });
-        form.show();
+        window.show();
         QApplication::processEvents();
     }
     // Seconds since the end of the last pause, on the toolkit's clock.
-    double sinceLastWait() { return static_cast<double>(form.toolkit().now() - lastWaitEnd) * 1e-6; }
+    double sinceLastWait() { return static_cast<double>(window.toolkit().now() - lastWaitEnd) * 1e-6; }
     void start(int entry) {
-        form.findChild<QComboBox*>("chooser")->setCurrentIndex(entry);
-        varno::Start(form.program());
+        window.findChild<QComboBox*>("chooser")->setCurrentIndex(entry);
+        varno::Start(window.program());
     }
 };
 
@@ -79,7 +79,7 @@ void OverheadRatio(benchmark::State& state, const char* id, bool descending) {
     const int entry = varno::EntryIndex(id);
     for (auto _ : state) {
         Window w;
-        if (descending) varno::ArrangeDescending(w.form.program());
+        if (descending) varno::ArrangeDescending(w.window.program());
         w.askedMicros = 0;
         const auto t0 = Clock::now();
         w.start(entry);
@@ -99,10 +99,10 @@ void OverheadRatio(benchmark::State& state, const char* id, bool descending) {
 void SilentCompletion(benchmark::State& state, int entry) {
     for (auto _ : state) {
         Window w;
-        varno::ArrangeDescending(w.form.program());
+        varno::ArrangeDescending(w.window.program());
         bool finished = false;
         w.onAnyWait = [&] {
-            if (!finished) varno::Finish(w.form.program());
+            if (!finished) varno::Finish(w.window.program());
             finished = true;
         };
         w.start(entry);
@@ -121,14 +121,14 @@ void CpuWhileWaiting(benchmark::State& state) {
         w.onSleep = [&](int ms) {
             if (!armed) {
                 armed = true;
-                varno::Pause(w.form.program());  // Pause: the next line waits
+                varno::Pause(w.window.program());  // Pause: the next line waits
             } else if (ms == 100 && t0 == Clock::time_point{}) {
                 t0 = Clock::now();
                 cpu0 = CpuSeconds();
-                QTimer::singleShot(10000, &w.form, [&] {
+                QTimer::singleShot(10000, &w.window, [&] {
                     cpu1 = CpuSeconds();
                     t1 = Clock::now();
-                    varno::Finish(w.form.program());
+                    varno::Finish(w.window.program());
                 });
             }
         };
@@ -146,11 +146,11 @@ void CpuWhileIdle(benchmark::State& state) {
     for (auto _ : state) {
         Window w;
         // Let the first fade tick settle the highlights every slot starts with.
-        QTimer::singleShot(200, &w.form, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(200, &w.window, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
         const auto t0 = Clock::now();
         const double cpu0 = CpuSeconds();
-        QTimer::singleShot(seconds * 1000, &w.form, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(seconds * 1000, &w.window, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
         const double wall = Seconds(Clock::now() - t0);
         state.SetIterationTime(wall);
@@ -201,7 +201,7 @@ private:
 // ticks it must last, and how often each frame paints each of the two bars.
 void Glide(benchmark::State& state, int row1, int index1, int row2, int index2) {
     Window w;
-    varno::Program& prog = w.form.program();
+    varno::Program& prog = w.window.program();
     double frames = 0;
     int minPaints = 1 << 30, maxPaints = 0;
     for (auto _ : state) {

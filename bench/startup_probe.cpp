@@ -12,9 +12,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data()));
     varno::ApplyAppearance();
-    varno::MainWindow form;
-    form.show();
-    while (!(form.windowHandle() && form.windowHandle()->isExposed())) QApplication::processEvents();
+    varno::MainWindow window;
+    window.show();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed())) QApplication::processEvents();
     QApplication::processEvents();
     return 0;
 }

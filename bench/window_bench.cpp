@@ -18,7 +18,7 @@ namespace {
 
 using varno::guitest::PaintCounter;
 
-QWidget* BarArea(varno::MainWindow& form) { return form.findChild<QWidget*>(QStringLiteral("barArea")); }
+QWidget* BarArea(varno::MainWindow& window) { return window.findChild<QWidget*>(QStringLiteral("barArea")); }
 
 // Runs the event loop until the bar area has painted since `before`; a
 // bounded loop so a window that never paints fails rather than hangs.
@@ -31,16 +31,16 @@ void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         varno::VirtualClock clock;
-        auto form = std::make_unique<varno::MainWindow>(&clock);
+        auto window = std::make_unique<varno::MainWindow>(&clock);
         PaintCounter counter;
-        BarArea(*form)->installEventFilter(&counter);
-        form->show();
+        BarArea(*window)->installEventFilter(&counter);
+        window->show();
         const bool painted = PaintedAfter(counter, 0);
         const auto t1 = std::chrono::steady_clock::now();
         if (!painted) state.SkipWithError("the window never painted");
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        BarArea(*form)->removeEventFilter(&counter);
-        form.reset();
+        BarArea(*window)->removeEventFilter(&counter);
+        window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -48,15 +48,15 @@ BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_GlideFrame(benchmark::State& state) {
     varno::VirtualClock clock;
-    varno::MainWindow form(&clock);
+    varno::MainWindow window(&clock);
     PaintCounter counter;
-    BarArea(form)->installEventFilter(&counter);
-    form.show();
+    BarArea(window)->installEventFilter(&counter);
+    window.show();
     if (!PaintedAfter(counter, 0)) state.SkipWithError("the window never painted");
 
-    varno::Program& prog = form.program();
-    varno::BarControl& p = *varno::BarSlot(prog.views, 0, 0);   // the shortest bar of row 0
-    varno::BarControl& q = *varno::BarSlot(prog.views, 0, 25);  // the tallest
+    varno::Program& prog = window.program();
+    varno::BarControl& p = *prog.views.board.bar({0, 0});   // the shortest bar of row 0
+    varno::BarControl& q = *prog.views.board.bar({0, 25});  // the tallest
     const int xP = p.left(), xQ = q.left();
     const int bP = p.top() + p.height(), bQ = q.top() + q.height();
     constexpr int kFrames = 100;
@@ -74,7 +74,7 @@ void BM_GlideFrame(benchmark::State& state) {
     // Proof that each frame really repainted the bar area.
     state.counters["paints_per_frame"] =
         benchmark::Counter(static_cast<double>(counter.paints - paintsBefore) / static_cast<double>(state.iterations()));
-    BarArea(form)->removeEventFilter(&counter);
+    BarArea(window)->removeEventFilter(&counter);
 }
 BENCHMARK(BM_GlideFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 

@@ -7,7 +7,7 @@
 namespace varno {
 
 Board::Board(Toolkit& toolkit, const RunMode& mode, const BoardViews& views)
-    : comparisons(views.comparisons), exchanges(views.exchanges), toolkit_(toolkit), mode_(mode) {
+    : comparisons(*views.comparisons), exchanges(*views.exchanges), toolkit_(toolkit), mode_(mode) {
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCols; ++i) {
             rows_[r][i].bar = views.bars[r][i];

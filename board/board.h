@@ -21,9 +21,17 @@ struct Cell {
 inline constexpr int kRows = 3;
 inline constexpr int kCols = 26;
 inline constexpr int kTempRow = -1;
+// Every slot: the three rows and the temporary slot.
+inline constexpr int kSlotCount = kRows * kCols + 1;
 
 // Row 0 is the row being sorted, rows 1 and 2 are the auxiliary rows.
 inline constexpr int kSortedRow = 0;
+
+// A slot of the board by row and index (row kTempRow: the temporary slot).
+struct Slot {
+    int row;
+    int index;
+};
 
 // What the board is shown by: a bar per slot, where the slot's bar stands
 // when the program starts, and the counters' labels.
@@ -32,12 +40,20 @@ struct BoardViews {
     BarControl* tempBar = nullptr;
     LabelControl* comparisons = nullptr;
     LabelControl* exchanges = nullptr;
+
+    // The bar made for a slot.
+    BarControl*& bar(Slot s) {
+        return s.row == kTempRow ? tempBar : bars[static_cast<std::size_t>(s.row)][static_cast<std::size_t>(s.index)];
+    }
+    BarControl* bar(Slot s) const {
+        return s.row == kTempRow ? tempBar : bars[static_cast<std::size_t>(s.row)][static_cast<std::size_t>(s.index)];
+    }
 };
 
 class Board {
 public:
-    // Row 0 holds 1 .. 26 in order, the other slots are empty. The views
-    // must outlive the board: the counters look their labels up there.
+    // Row 0 holds 1 .. 26 in order, the other slots are empty. The board
+    // keeps the controls it is given; they must outlive it.
     Board(Toolkit& toolkit, const RunMode& mode, const BoardViews& views);
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;

@@ -14,8 +14,7 @@ namespace varno {
 
 class Counter {
 public:
-    // The label is looked up at every change, so it may be rebound.
-    explicit Counter(LabelControl* const& view) : view_(view) {}
+    explicit Counter(LabelControl& view) : view_(view) {}
 
     std::optional<long long> value() const { return value_; }
 
@@ -25,16 +24,16 @@ public:
     }
     void forget() {
         value_.reset();
-        view_->setCaption("???");
+        view_.setCaption("???");
     }
 
 private:
     void show(long long v) {
         value_ = v;
-        view_->setCaption(std::to_string(v));
+        view_.setCaption(std::to_string(v));
     }
 
-    LabelControl* const& view_;
+    LabelControl& view_;
     std::optional<long long> value_ = 0;
 };
 

@@ -10,6 +10,7 @@ class RunMode {
 public:
     bool animated() const { return !silent_ && !finishRequested_; }
     bool silent() const { return silent_; }
+    bool finishRequested() const { return finishRequested_; }
 
     // A command begins afresh: animated, whatever the last run ended with.
     void begin() {

@@ -25,9 +25,8 @@ install(FILES data/${VARNO_PACKAGE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAD
 install(FILES data/${VARNO_PACKAGE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/${VARNO_PACKAGE_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The PNG icons are drawn by the same code as the window's icon.
-add_executable(export_icons tools/export_icons.cpp)
-target_link_libraries(export_icons PRIVATE varno_qt)
+# The PNG icons are drawn by the same code as the window's icon
+# (export_icons, made in tools/).
 set(VARNO_ICON_SIZES 16 32 48 64 128 256)
 set(VARNO_ICON_FILES)
 foreach(size IN LISTS VARNO_ICON_SIZES)

@@ -9,6 +9,7 @@
 
 #include "algorithms/random.h"
 #include "board/board.h"
+#include "app/layout.h"
 #include "sim/sim.h"
 
 namespace varno {
@@ -326,9 +327,9 @@ TEST(Commands, AFailureInsideACommandGivesTheButtonsBack) {
     } cases[] = {{"Start", Command::Start}, {"ascending", Command::Ascending}, {"descending", Command::Descending}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        sim::Sim s;
         FailingLabel label;
-        s.program().views.board.comparisons = &label;  // Start's routine and "<<"/">>" all restart the counters
+        // Start's routine and "<<"/">>" all restart the counters.
+        sim::Sim s([&](Views& v) { v.board.comparisons = &label; });
         label.armed = true;
         s.choose(4);
         EXPECT_THROW(s.click(c.button), std::runtime_error);
@@ -339,9 +340,28 @@ TEST(Commands, AFailureInsideACommandGivesTheButtonsBack) {
         EXPECT_FALSE(s.enabled(Command::Finish));
         EXPECT_TRUE(s.program().mode.animated());
         EXPECT_FALSE(s.program().busy);
-        label.armed = false;
-        s.program().views.board.comparisons = &label;
     }
+}
+
+}  // namespace
+}  // namespace varno
+
+namespace varno {
+namespace {
+
+// Every control the logic works is bound from the layout: a misspelt name in
+// the layout or the wiring would leave one unbound.
+TEST(Wiring, EveryViewIsBound) {
+    const PlainControls controls;
+    const Views& v = controls.views();
+    EXPECT_NE(v.board.comparisons, nullptr);
+    EXPECT_NE(v.board.exchanges, nullptr);
+    EXPECT_NE(v.board.comparisons, v.board.exchanges);
+    EXPECT_NE(v.listing, nullptr);
+    EXPECT_NE(v.watch, nullptr);
+    EXPECT_NE(v.chooser, nullptr);
+    for (const CommandBinding& b : kCommands) EXPECT_NE(v.buttons[static_cast<std::size_t>(b.command)], nullptr);
+    for (const Slot s : layout::kBarsInOrder) EXPECT_NE(v.board.bar(s), nullptr) << s.row << "," << s.index;
 }
 
 }  // namespace

@@ -425,10 +425,10 @@ const FinishCase kFinishCases[] = {
     {"NaturalMerge_Pass8", kNaturalMerge, kDescending, 400, 16, "???"},
     {"NaturalMerge_LastMove", kNaturalMerge, kShuffled, 520, 10, "???"},
     // Moves 1 to 26 are the silent copy: its Finish stays in force, and the
-    // counters restart at "0" right after it and count nothing more.
-    {"LinearSelection_FirstCopy", kLinearSelection, kDescending, 1, 1, "0"},
-    {"LinearSelection_MidCopy", kLinearSelection, kShuffled, 13, 1, "0"},
-    {"LinearSelection_LastCopy", kLinearSelection, kFromStart, 26, 1, "0"},
+    // counters stay unknown after it, as after any other Finish.
+    {"LinearSelection_FirstCopy", kLinearSelection, kDescending, 1, 1, "???"},
+    {"LinearSelection_MidCopy", kLinearSelection, kShuffled, 13, 1, "???"},
+    {"LinearSelection_LastCopy", kLinearSelection, kFromStart, 26, 1, "???"},
     {"LinearSelection_FirstSelected", kLinearSelection, kDescending, 27, 1, "???"},
     {"LinearSelection_MidSelection", kLinearSelection, kShuffled, 40, 1, "???"},
     {"LinearSelection_LastMove", kLinearSelection, kDescending, 52, 1, "???"},
@@ -486,9 +486,9 @@ struct CopyFinishCase {
 // the lighting of the first candidate.
 TEST(LinearSelection, FinishDuringTheCopyStaysInForce) {
     const CopyFinishCase cases[] = {
-        {1, 1, "0", 3},
-        {13, 13, "0", 3},
-        {26, 26, "0", 3},
+        {1, 1, "???", 3},
+        {13, 13, "???", 3},
+        {26, 26, "???", 3},
         {27, 26, "???", 5},  // already animated again: an ordinary Finish
     };
     for (const CopyFinishCase& c : cases) {

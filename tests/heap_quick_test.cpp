@@ -302,11 +302,11 @@ TEST(Floyd, ASiftSinksTheValueTowardsTheSmallerChildWithinItsRegion) {
 
 TEST(Quicksort, SortSortsItsOwnRangeAndGivesTheDepthBack) {
     struct Case {
-        void (*sort)(varno::Run&, int, int, int&);
+        const Pivot& pivot;
         int L, R;
     } cases[] = {
-        {HoarePartition, 0, 25}, {HoarePartition, 5, 20}, {HoarePartition, 24, 25},
-        {HoarePartitionRandom, 0, 25}, {HoarePartitionRandom, 3, 9}, {HoarePartitionRandom, 0, 1},
+        {kMiddlePivot, 0, 25}, {kMiddlePivot, 5, 20}, {kMiddlePivot, 24, 25},
+        {kRandomPivot, 0, 25}, {kRandomPivot, 3, 9}, {kRandomPivot, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.L) + ".." + std::to_string(c.R));
@@ -316,7 +316,7 @@ TEST(Quicksort, SortSortsItsOwnRangeAndGivesTheDepthBack) {
         std::sort(want.begin() + c.L, want.begin() + c.R + 1);
         s.program().mode.setSilent(true);
         int depth = 7;
-        c.sort(s.program().run, c.L, c.R, depth);
+        HoareSort(s.program().run, c.L, c.R, depth, c.pivot);
         EXPECT_EQ(depth, 7);
         EXPECT_EQ(s.row(0), want);
         EXPECT_EQ(s.boardProblems(), "");

@@ -161,7 +161,7 @@ TEST(Stepping, ButtonsOutsideARunOnlySetFlags) {
 TEST(Stepping, PauseStopsAtTheNextAnnouncedLine) {
     Sim s;
     s.click(Command::Descending);
-    // Delivered inside the probe's GlowCell right after line 7 is announced.
+    // Delivered inside the probe's lighting right after line 7 is announced.
     s.at(AtAnnouncement{7, 3}, Click{Command::Pause});
     int stoppedAt = -1;
     bool pause = true, next = false, cont = false;

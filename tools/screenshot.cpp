@@ -28,23 +28,23 @@ int main(int argc, char** argv) {
     bool saved = false;
     int calls = 0;
     varno::VirtualClock clock;
-    varno::MainWindow form(&clock);
-    form.toolkit().setWaitHook([&](varno::QtToolkit::Wait kind, varno::Micros from, varno::Micros to) {
+    varno::MainWindow window(&clock);
+    window.toolkit().setWaitHook([&](varno::QtToolkit::Wait kind, varno::Micros from, varno::Micros to) {
         // Linear selection into the auxiliary row, a third of the way in,
         // while a probe is lit: bars in two rows, highlights, listing, watch.
         using Wait = varno::QtToolkit::Wait;
         if (++calls < 900 || kind != Wait::Pause || to - from != 200'000 || saved) return;
         QApplication::processEvents();
-        const QRect r = form.frameGeometry();
-        const QPixmap shot = form.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+        const QRect r = window.frameGeometry();
+        const QPixmap shot = window.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
         saved = shot.save(QString::fromLocal8Bit(argv[1]), "PNG");
-        varno::Finish(form.program());
+        varno::Finish(window.program());
     });
-    form.show();
+    window.show();
     for (int n = 0; n < 50; ++n) QApplication::processEvents();
-    varno::Shuffle(form.program());
-    form.findChild<QComboBox*>("chooser")->setCurrentIndex(varno::EntryIndex("linear_selection"));
-    varno::Start(form.program());
+    varno::Shuffle(window.program());
+    window.findChild<QComboBox*>("chooser")->setCurrentIndex(varno::EntryIndex("linear_selection"));
+    varno::Start(window.program());
     if (!saved) {
         std::fprintf(stderr, "screenshot: could not write %s\n", argv[1]);
         return 1;

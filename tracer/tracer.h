@@ -20,7 +20,6 @@ struct TraceViews {
 
 class Tracer {
 public:
-    // The views are read at every use, so they may be rebound meanwhile.
     Tracer(Toolkit& toolkit, const RunMode& mode, const TraceViews& views);
     Tracer(const Tracer&) = delete;
     Tracer& operator=(const Tracer&) = delete;
@@ -61,7 +60,7 @@ public:
 private:
     Toolkit& toolkit_;
     const RunMode& mode_;
-    const TraceViews& views_;
+    const TraceViews views_;
 };
 
 // Letter-case-insensitive equality of two UTF-8 names (Latin and Cyrillic).

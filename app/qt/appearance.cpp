@@ -8,8 +8,6 @@
 #include <QPalette>
 #include <QStringList>
 
-#include "app/qt/icon.h"
-
 namespace varno {
 
 QColor FaceColour() { return QApplication::palette().color(QPalette::Window); }
@@ -63,7 +61,6 @@ QColor VisibleOutline(const QColor& outline, const QColor& background, const QCo
 
 void ApplyAppearance() {
     QApplication::setStyle("Fusion");
-    QApplication::setWindowIcon(ProgramIcon());
 }
 
 }  // namespace varno

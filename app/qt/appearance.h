@@ -30,7 +30,8 @@ QColor VisibleOutline(const QColor& outline, const QColor& background, const QCo
 double ContrastRatio(const QColor& a, const QColor& b);
 
 // Application-wide settings shared by the program, the tests and the
-// benchmarks, so all of them see the same pixels: Fusion style and the icon.
+// benchmarks, so all of them see the same pixels: the Fusion style. (The
+// window sets its icon itself, so every window has it.)
 void ApplyAppearance();
 
 }  // namespace varno

@@ -11,12 +11,11 @@
 #include <QTableWidget>
 
 #include "app/qt/appearance.h"
+#include "app/qt/text.h"
 
 namespace varno {
 
 namespace {
-QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 void Paint(QFrame* frame, Colour c) {
     // An empty bar takes the window's palette instead of a copy of its
     // colour, so it keeps matching when the desktop's palette changes.

@@ -13,6 +13,7 @@
 #include "app/layout.h"
 #include "app/qt/appearance.h"
 #include "app/qt/main_window.h"
+#include "app/qt/text.h"
 
 namespace {
 
@@ -58,13 +59,12 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // The name only: a display name would be appended to the window title.
-    QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data(),
-                                                     static_cast<qsizetype>(varno::layout::kAppTitle.size())));
+    QApplication::setApplicationName(varno::ToQ(varno::layout::kAppTitle));
     // Wayland matches the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varno.varno"));
     varno::ApplyAppearance();
 
-    varno::MainWindow form;
-    form.show();
+    varno::MainWindow window;
+    window.show();
     return app.exec();
 }

@@ -25,12 +25,11 @@
 #include "app/wiring.h"
 #include "app/qt/appearance.h"
 #include "app/qt/icon.h"
+#include "app/qt/text.h"
 
 namespace varno {
 
 namespace {
-QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 // Rows of a fixed height, as the classic list controls draw them, whatever
 // the style would prefer.
 class FixedRowDelegate : public QStyledItemDelegate {
@@ -176,7 +175,7 @@ struct MainWindow::Maker {
     }
     ButtonControl* button(const layout::Control& c) {
         QPushButton* b = place(MakeButton(parentOf(c), c), c);
-        if (const CommandBinding* command = BindingOfButton(c.name)) w.connectCommand(b, *command);
+        w.connectCommand(b, BindingOf(*c.command));
         return &w.buttons_.emplace_back(b);
     }
     ChooserControl* chooser(const layout::Control& c) {
@@ -201,7 +200,7 @@ struct MainWindow::Maker {
     }
 };
 
-MainWindow::MainWindow(VirtualClock* virtualClock, QWidget* parent)
+MainWindow::MainWindow(VirtualClock* virtualClock, const StandIns& standIns, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       toolkit_(
           this, virtualClock, [this] { Guarded("the fade tick", [&] { program_->fadeTick(); }); },
@@ -213,7 +212,7 @@ MainWindow::MainWindow(VirtualClock* virtualClock, QWidget* parent)
     setFont(WindowFont());
 
     Maker make{*this};
-    program_ = std::make_unique<Program>(toolkit_, MakeControls(make));
+    program_ = std::make_unique<Program>(toolkit_, MakeControls(make, standIns));
     setFocusOrder();
     centreOnScreen();
 
@@ -253,14 +252,11 @@ void MainWindow::centreOnScreen() {
 }
 
 void MainWindow::nameControls() {
-    // Controls without a caption of their own are named for screen readers
-    // after the label that stands beside them.
-    const std::pair<const char*, const char*> names[] = {
-        {"chooser", "Выбор сортировки"}, {"watch", "Переменные"},
-        {"listing", "Код процедуры"}, {"barArea", "Массивы"},
-    };
-    for (const auto& [object, name] : names)
-        if (QWidget* w = findChild<QWidget*>(QString::fromUtf8(object))) w->setAccessibleName(QString::fromUtf8(name));
+    // Controls without a caption of their own are named for screen readers,
+    // most after the label that stands beside them.
+    for (const layout::Control& c : layout::kControls)
+        if (!c.spoken.empty())
+            if (QWidget* w = findChild<QWidget*>(ToQ(c.name))) w->setAccessibleName(ToQ(c.spoken));
     // A label that shows a value (the counters) is heard with the caption
     // that stands before it, and follows the value.
     for (QtLabel& label : labels_)
@@ -272,8 +268,6 @@ void MainWindow::describeBars() {
     // A bar's accessible name says where it stands and what it holds, so a
     // screen reader can follow a run. Only changed slots are renamed: this
     // runs before every message processing.
-    static const char* const kRowNames[] = {"Сортируемый массив", "Дополнительный массив №1",
-                                            "Дополнительный массив №2"};
     std::size_t slot = 0;
     // The place is worded only for a slot that changed: this runs many
     // times a second while a run waits.
@@ -288,8 +282,8 @@ void MainWindow::describeBars() {
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCols; ++i)
             describe(board.at(r, i),
-                     [&] { return QString::fromUtf8(kRowNames[r]) + QStringLiteral(", позиция %1").arg(i); });
-    describe(board.temp(), [] { return QStringLiteral("Временная переменная"); });
+                     [&] { return ToQ(layout::kRowNames[r]) + QStringLiteral(", позиция %1").arg(i); });
+    describe(board.temp(), [] { return ToQ(layout::kTempName); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

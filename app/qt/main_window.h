@@ -23,8 +23,10 @@ class MainWindow final : public QWidget {
 
 public:
     // Without a virtual clock the window runs on the real one. Tests and the
-    // recorder pass a virtual clock: pauses then take no real time.
-    explicit MainWindow(VirtualClock* virtualClock = nullptr, QWidget* parent = nullptr);
+    // recorder pass a virtual clock: pauses then take no real time. A test
+    // may put controls of its own in place of the window's adapters.
+    explicit MainWindow(VirtualClock* virtualClock = nullptr, const StandIns& standIns = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Program& program() { return *program_; }
@@ -51,7 +53,7 @@ private:
     std::unique_ptr<QtChooser> chooser_;
     std::unique_ptr<Program> program_;
     // What each slot's bar was last described as: the bar and its value.
-    std::array<std::pair<const BarControl*, int>, 79> described_{};
+    std::array<std::pair<const BarControl*, int>, kSlotCount> described_{};
 };
 
 }  // namespace varno

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: every control has a name, and every bar says
 // which array it stands in, at which position, and which value it holds.
+#include <string>
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QFrame>
@@ -8,6 +10,7 @@
 
 #include "algorithms/entries.h"
 #include "app/commands.h"
+#include "app/layout.h"
 #include "board/board.h"
 #include "harness.h"
 
@@ -19,26 +22,33 @@ QString SpokenName(QWidget* w) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-using Accessibility = ShownForm;
+using Accessibility = ShownWindow;
 
+// A button says its caption; a control without one says the name the
+// layout gives it.
 TEST_F(Accessibility, EveryControlHasAName) {
-    const char* named[] = {"chooser", "shuffle", "ascending", "descending", "start", "finish", "pause",
-                           "next",   "continue", "watch", "listing", "barArea"};
-    for (const char* n : named) EXPECT_FALSE(SpokenName(find<QWidget>(n)).isEmpty()) << n;
-    EXPECT_EQ(SpokenName(find<QWidget>("chooser")), QStringLiteral("Выбор сортировки"));
-    EXPECT_EQ(SpokenName(find<QWidget>("start")), QStringLiteral("Запустить"));
+    for (const layout::Control& c : layout::kControls) {
+        if (c.kind == layout::Kind::Label) continue;
+        const QString want = ToQ(c.kind == layout::Kind::Button ? c.caption : c.spoken);
+        EXPECT_FALSE(want.isEmpty()) << c.name;
+        EXPECT_EQ(SpokenName(find<QWidget>(ToQ(c.name))), want) << c.name;
+    }
+}
+
+// What a bar in a row says: the row, the position, the value or "пусто".
+std::string BarSays(int row, int index, int value) {
+    const std::string what = value ? "значение " + std::to_string(value) : "пусто";
+    if (row == kTempRow) return std::string(layout::kTempName) + ", " + what;
+    return std::string(layout::kRowNames[row]) + ", позиция " + std::to_string(index) + ", " + what;
 }
 
 TEST_F(Accessibility, BarsSayWhereTheyStandAndWhatTheyHold) {
     struct Case {
         const char* panel;
-        const char* name;
+        std::string name;
     } atStart[] = {
-        {"bar_0_0", "Сортируемый массив, позиция 0, значение 1"},
-        {"bar_0_25", "Сортируемый массив, позиция 25, значение 26"},
-        {"bar_1_0", "Дополнительный массив №1, позиция 0, пусто"},
-        {"tempBar", "Временная переменная, пусто"},
-        {"bar_2_25", "Дополнительный массив №2, позиция 25, пусто"},
+        {"bar_0_0", BarSays(0, 0, 1)},   {"bar_0_25", BarSays(0, 25, 26)}, {"bar_1_0", BarSays(1, 0, 0)},
+        {"tempBar", BarSays(-1, 0, 0)}, {"bar_2_25", BarSays(2, 25, 0)},
     };
     for (const Case& c : atStart) EXPECT_EQ(SpokenName(find<QWidget>(c.panel)).toStdString(), c.name) << c.panel;
 
@@ -46,10 +56,10 @@ TEST_F(Accessibility, BarsSayWhereTheyStandAndWhatTheyHold) {
     program().board.exchange(0, 25, 2, 3);
     QCoreApplication::processEvents();
     const Case moved[] = {
-        {"bar_0_0", "Временная переменная, значение 1"},
-        {"tempBar", "Сортируемый массив, позиция 0, пусто"},
-        {"bar_0_25", "Дополнительный массив №2, позиция 3, значение 26"},
-        {"bar_2_3", "Сортируемый массив, позиция 25, пусто"},
+        {"bar_0_0", BarSays(-1, 0, 1)},
+        {"tempBar", BarSays(0, 0, 0)},
+        {"bar_0_25", BarSays(2, 3, 26)},
+        {"bar_2_3", BarSays(0, 25, 0)},
     };
     for (const Case& c : moved) EXPECT_EQ(SpokenName(find<QWidget>(c.panel)).toStdString(), c.name) << c.panel;
 }
@@ -57,7 +67,6 @@ TEST_F(Accessibility, BarsSayWhereTheyStandAndWhatTheyHold) {
 // During a run through the auxiliary rows every bar's name follows its slot
 // at every moment the window can be read.
 TEST_F(Accessibility, NamesFollowTheBarsDuringARun) {
-    const char* rows[] = {"Сортируемый массив", "Дополнительный массив №1", "Дополнительный массив №2"};
     int checked = 0, wrong = 0;
     clock.hook = [&](int call) {
         if (call % 97 != 0) return;
@@ -65,10 +74,8 @@ TEST_F(Accessibility, NamesFollowTheBarsDuringARun) {
         for (int r = 0; r < 3; ++r)
             for (int i = 0; i < 26; ++i) {
                 const Cell& c = program().board.at(r, i);
-                const QString want = QStringLiteral("%1, позиция %2, ").arg(QString::fromUtf8(rows[r])).arg(i) +
-                                     (c.value ? QStringLiteral("значение %1").arg(c.value) : QStringLiteral("пусто"));
                 auto* frame = static_cast<QtBar*>(c.bar)->frame();
-                if (SpokenName(frame) != want) ++wrong;
+                if (SpokenName(frame).toStdString() != BarSays(r, i, c.value)) ++wrong;
             }
     };
     ArrangeDescending(program());

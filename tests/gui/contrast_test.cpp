@@ -160,42 +160,42 @@ class ContrastTest : public ::testing::Test {
 protected:
     void SetUp() override { saved_ = QApplication::palette(); }
     void TearDown() override {
-        form.reset();
+        window.reset();
         QApplication::setPalette(saved_);
     }
 
     void show() {
-        form = std::make_unique<MainWindow>(&clock.time);
-        clock.attach(*form);
-        form->show();
+        window = std::make_unique<MainWindow>(&clock.time);
+        clock.attach(*window);
+        window->show();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(form->windowHandle() && form->windowHandle()->isExposed());
+        ASSERT_TRUE(window->windowHandle() && window->windowHandle()->isExposed());
     }
 
-    QRect onForm(const QWidget* w, const QRect& r) const { return r.translated(w->mapTo(form.get(), QPoint(0, 0))); }
+    QRect onWindow(const QWidget* w, const QRect& r) const { return r.translated(w->mapTo(window.get(), QPoint(0, 0))); }
 
     // Captions, counters, button texts and row captions against what is
     // behind them, and the slots and bars, all from one picture.
     void expectReadable(const Scheme& s) {
         SCOPED_TRACE(s.name);
-        const QRgb window = s.window.rgb();
-        EXPECT_EQ(form->palette().color(QPalette::Window).rgb(), window);
+        const QRgb face = s.window.rgb();
+        EXPECT_EQ(window->palette().color(QPalette::Window).rgb(), face);
         // A bar that the logic lights up, to see the yellow as well.
-        form->program().board.glow(0, 1, 1);
+        window->program().board.glow(0, 1, 1);
         QCoreApplication::processEvents();
-        const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shot.size(), form->size());
+        const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shot.size(), window->size());
 
         for (const layout::Control& c : layout::kControls) {
             const QString name = ToQ(c.name);
             if (c.kind == layout::Kind::Label) {
-                auto* label = form->findChild<QLabel*>(name);
+                auto* label = window->findChild<QLabel*>(name);
                 ASSERT_NE(label, nullptr);
-                const Reading r = Read(shot, onForm(label, label->rect()));
+                const Reading r = Read(shot, onWindow(label, label->rect()));
                 EXPECT_GE(r.contrast, kLeast) << c.name << ": " << r;
-                EXPECT_EQ(r.background, window) << c.name << ": " << r;
+                EXPECT_EQ(r.background, face) << c.name << ": " << r;
             } else if (c.kind == layout::Kind::Button) {
-                auto* button = form->findChild<QPushButton*>(name);
+                auto* button = window->findChild<QPushButton*>(name);
                 ASSERT_NE(button, nullptr);
                 // Only the text's own box, inside the bevel, which may have
                 // contrast of its own.
@@ -203,21 +203,21 @@ protected:
                 QRect text(0, 0, fm.horizontalAdvance(button->text()), fm.height());
                 text.moveCenter(button->rect().center());
                 text &= button->rect().adjusted(2, 2, -2, -2);
-                const Reading r = Read(shot, onForm(button, text));
+                const Reading r = Read(shot, onWindow(button, text));
                 EXPECT_GE(r.contrast, kLeast) << c.name << ": " << r;
             }
         }
 
         // The measure itself fails where there is no text: a bare patch of
         // the bar area between the first row and the temporary slot.
-        const QWidget* barArea = form->findChild<QWidget*>(QStringLiteral("barArea"));
-        EXPECT_LT(Read(shot, onForm(barArea, QRect(590, 30, 50, 150))).contrast, 1.5);
+        const QWidget* barArea = window->findChild<QWidget*>(QStringLiteral("barArea"));
+        EXPECT_LT(Read(shot, onWindow(barArea, QRect(590, 30, 50, 150))).contrast, 1.5);
 
         for (const auto [row, index] : layout::kBarsInOrder) {
             const std::string name = layout::BarName(row, index);
-            const QWidget* bar = form->findChild<QWidget*>(QString::fromStdString(name));
-            const QRgb want = row == 0 && index == 1 ? qRgb(255, 255, 0) : row == 0 ? qRgb(255, 0, 0) : window;
-            EXPECT_EQ(shot.pixel(onForm(bar, bar->rect()).center()), want) << name;
+            const QWidget* bar = window->findChild<QWidget*>(QString::fromStdString(name));
+            const QRgb want = row == 0 && index == 1 ? qRgb(255, 255, 0) : row == 0 ? qRgb(255, 0, 0) : face;
+            EXPECT_EQ(shot.pixel(onWindow(bar, bar->rect()).center()), want) << name;
         }
     }
 
@@ -226,13 +226,13 @@ protected:
     // the list by 3 : 1.
     void expectBoxesVisible(const Scheme& s) {
         SCOPED_TRACE(s.name);
-        auto* listing = form->findChild<QListWidget*>(QStringLiteral("listing"));
+        auto* listing = window->findChild<QListWidget*>(QStringLiteral("listing"));
         bool measured = false;
         clock.hook = [&](int) {
-            if (measured || form->program().trace.waitDepth == 0) return;
+            if (measured || window->program().trace.waitDepth == 0) return;
             measured = true;
-            const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QPoint origin = listing->viewport()->mapTo(form.get(), QPoint(0, 0));
+            const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QPoint origin = listing->viewport()->mapTo(window.get(), QPoint(0, 0));
             int executable = 0;
             for (int line = 0; line < listing->count(); ++line) {
                 if (!(listing->item(line)->flags() & Qt::ItemIsEnabled) || line == listing->currentRow()) continue;
@@ -250,16 +250,18 @@ protected:
             click(Command::Finish);
         };
         click(Command::Pause);
-        form->findChild<QComboBox*>(QStringLiteral("chooser"))->setCurrentIndex(EntryIndex("insertion"));
+        window->findChild<QComboBox*>(QStringLiteral("chooser"))->setCurrentIndex(EntryIndex("insertion"));
         click(Command::Start);
         EXPECT_TRUE(measured);
         clock.hook = nullptr;
     }
 
-    void click(Command c) const { QTest::mouseClick(form->findChild<QPushButton*>(ToQ(BindingOf(c).button)), Qt::LeftButton); }
+    void click(Command c) const {
+        QTest::mouseClick(window->findChild<QPushButton*>(ToQ(layout::ButtonOf(c).name)), Qt::LeftButton);
+    }
 
     FastClock clock;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
 
 private:
     QPalette saved_;
@@ -292,7 +294,7 @@ TEST_F(ContrastTest, TextsReadAndEmptySlotsShareTheWindowColourUnderEveryPalette
         expectBoxesVisible(c.later ? *c.later : c.start);
         // The program's icon is the same on every desktop.
         EXPECT_EQ(ProgramIconImage(48), icon);
-        form.reset();
+        window.reset();
     }
 }
 

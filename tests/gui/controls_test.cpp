@@ -21,10 +21,10 @@ namespace {
 
 QRgb Rgb(Colour c) { return BarColour(c).rgb(); }
 
-class ControlsTest : public ShownForm {
+class ControlsTest : public ShownWindow {
 protected:
     void SetUp() override {
-        ShownForm::SetUp();
+        ShownWindow::SetUp();
         stopFading();
         barArea = find<QWidget>("barArea");
     }
@@ -40,7 +40,7 @@ protected:
 TEST_F(ControlsTest, BarsStartAtTheirPlacesAndColours) {
     const QImage shot = barArea->grab().toImage();
     const QRgb face = FaceColour().rgb();
-    EXPECT_EQ(form->palette().color(QPalette::Window).rgb(), face);
+    EXPECT_EQ(window->palette().color(QPalette::Window).rgb(), face);
     for (const auto [row, index] : layout::kBarsInOrder) {
         SCOPED_TRACE(layout::BarName(row, index));
         const layout::BarPlace place = layout::StartingBar(row, index);
@@ -77,7 +77,7 @@ TEST_F(ControlsTest, RecolouringRepaintsOnlyOnAChange) {
         QCoreApplication::processEvents();
         PaintCounter counter;
         bar(c.row, c.index)->installEventFilter(&counter);
-        BarSlot(program().views, c.row, c.index)->setColour(c.colour);
+        program().views.board.bar({c.row, c.index})->setColour(c.colour);
         QCoreApplication::processEvents();
         bar(c.row, c.index)->removeEventFilter(&counter);
         EXPECT_EQ(counter.paints > 0, c.repaints);
@@ -86,7 +86,7 @@ TEST_F(ControlsTest, RecolouringRepaintsOnlyOnAChange) {
 }
 
 TEST_F(ControlsTest, MovingABarTakesEffectAtOnceAndKeepsTheOtherCoordinate) {
-    BarControl& b = *BarSlot(program().views, 0, 8);
+    BarControl& b = *program().views.board.bar({0, 8});
     const QPoint start = bar(0, 8)->pos();
     b.setLeft(start.x() + 33);
     EXPECT_EQ(bar(0, 8)->pos(), QPoint(start.x() + 33, start.y()));
@@ -117,7 +117,7 @@ TEST_F(ControlsTest, CountersWidenToTheirText) {
 }
 
 TEST_F(ControlsTest, WatchAppendsFindsUpdatesAndClears) {
-    WatchControl& w = *program().views.trace.watch;
+    WatchControl& w = *program().views.watch;
     auto* table = find<QTableWidget>("watch");
     w.append("i", "0");
     w.append("Мин", "7");
@@ -128,7 +128,7 @@ TEST_F(ControlsTest, WatchAppendsFindsUpdatesAndClears) {
     EXPECT_EQ(table->item(1, 1)->text(), "12");
     EXPECT_EQ(table->item(0, 1)->text(), "0");
 
-    // ShowVar matches names regardless of letter case through the port.
+    // The watch matches names regardless of letter case through the port.
     program().trace.show("мин", 3);
     EXPECT_EQ(w.rows(), 2);
     EXPECT_EQ(table->item(1, 1)->text(), "3");
@@ -144,7 +144,7 @@ TEST_F(ControlsTest, OnlyExecutableLinesCanBeTicked) {
     program().trace.clear();
     program().trace.addLine("var i : integer;", false);
     program().trace.addLine("begin", true);
-    ListingControl& l = *program().views.trace.listing;
+    ListingControl& l = *program().views.listing;
     ASSERT_EQ(l.count(), 2);
 
     struct Case {
@@ -174,7 +174,7 @@ TEST_F(ControlsTest, OnlyExecutableLinesCanBeTicked) {
 
 TEST_F(ControlsTest, SelectedLineIsHighlightedAndScrolledIntoView) {
     auto* list = find<QListWidget>("listing");
-    ListingControl& l = *program().views.trace.listing;
+    ListingControl& l = *program().views.listing;
     for (int i = 0; i < 120; ++i) program().trace.addLine("line " + std::to_string(i), i % 3 != 0);
     const QRgb base = list->palette().color(QPalette::Base).rgb();
     // Greyed lines (multiples of 3) are highlighted too.
@@ -217,8 +217,8 @@ TEST_F(ControlsTest, FadeTickDimsAnExpiredGlow) {
 }
 
 TEST(FadeTimer, RunsFromTheStart) {
-    MainWindow form;
-    auto* timer = form.findChild<QTimer*>("fadeTimer");
+    MainWindow window;
+    auto* timer = window.findChild<QTimer*>("fadeTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 50);

@@ -21,11 +21,11 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
+#include "app/layout.h"
 #include "app/qt/main_window.h"
+#include "app/qt/text.h"
 
 namespace varno::guitest {
-
-inline QString ToQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A virtual clock for the window that counts the program's pauses (its own
 // and the glide frames') and hands each to an optional hook before it ends;
@@ -35,29 +35,29 @@ struct FastClock {
     int calls = 0;
     std::function<void(int call)> hook;
 
-    void attach(MainWindow& form) {
-        form.toolkit().setWaitHook([this](QtToolkit::Wait, Micros, Micros) {
+    void attach(MainWindow& window) {
+        window.toolkit().setWaitHook([this](QtToolkit::Wait, Micros, Micros) {
             ++calls;
             if (hook) hook(calls);
         });
     }
 };
 
-class ShownForm : public ::testing::Test {
+class ShownWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<MainWindow>(&clock.time);
-        clock.attach(*form);
-        form->show();
+        window = std::make_unique<MainWindow>(&clock.time);
+        clock.attach(*window);
+        window->show();
         QCoreApplication::processEvents();
         // Offscreen exposes the window within that one pass; a real
         // compositor takes a few round trips more.
-        ASSERT_TRUE(form->windowHandle() && QTest::qWaitForWindowExposed(form->windowHandle()));
+        ASSERT_TRUE(window->windowHandle() && QTest::qWaitForWindowExposed(window->windowHandle()));
     }
 
     template <class W>
     W* find(const QString& name) const {
-        W* w = form->findChild<W*>(name);
+        W* w = window->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
@@ -65,13 +65,13 @@ protected:
     // Real fade ticks would race with a test that paints a bar itself.
     void stopFading() { find<QTimer>("fadeTimer")->stop(); }
 
-    Program& program() { return form->program(); }
+    Program& program() { return window->program(); }
 
-    QPushButton* button(Command c) const { return find<QPushButton>(ToQ(BindingOf(c).button)); }
+    QPushButton* button(Command c) const { return find<QPushButton>(ToQ(layout::ButtonOf(c).name)); }
     void click(Command c) const { QTest::mouseClick(button(c), Qt::LeftButton); }
 
     FastClock clock;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
 };
 
 // Where a click ticks the check box of a listing line, worked out the way

@@ -30,7 +30,7 @@ private:
     unsigned s_;
 };
 
-class GuiInterleavings : public ShownForm {
+class GuiInterleavings : public ShownWindow {
 protected:
 
     void act(Dice& d) {
@@ -45,7 +45,7 @@ protected:
         } else if (r < 95) {
             find<QComboBox>("chooser")->setCurrentIndex(d.below(kEntryCount));
         } else {
-            form->close();
+            window->close();
         }
     }
 
@@ -79,7 +79,7 @@ TEST_F(GuiInterleavings, RandomClicksLeaveTheWindowConsistent) {
         SCOPED_TRACE(seed);
         SetUp();
         Dice d(seed);
-        for (int run = 0; run < 2 && form->isVisible(); ++run) {
+        for (int run = 0; run < 2 && window->isVisible(); ++run) {
             for (int n = d.below(3); n > 0; --n) {
                 const int b = 1 + d.below(8);
                 if (b != 4) click(static_cast<Command>(b - 1));  // any but Start
@@ -93,15 +93,15 @@ TEST_F(GuiInterleavings, RandomClicksLeaveTheWindowConsistent) {
             // as a real one would, never inside the program's own sleep.
             clock.hook = [&](int call) {
                 for (int m : moments)
-                    if (m == call) QTimer::singleShot(0, form.get(), [&] { act(d); });
+                    if (m == call) QTimer::singleShot(0, window.get(), [&] { act(d); });
                 if (call == giveUp)
-                    QTimer::singleShot(0, form.get(), [&] { click(Command::Finish); });
+                    QTimer::singleShot(0, window.get(), [&] { click(Command::Finish); });
             };
             click(Command::Start);
             clock.hook = nullptr;
             EXPECT_EQ(problems(), "") << "seed " << seed << " run " << run;
             for (Command c : {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start})
-                EXPECT_TRUE(button(c)->isEnabled()) << BindingOf(c).button;
+                EXPECT_TRUE(button(c)->isEnabled()) << layout::ButtonOf(c).name;
             EXPECT_FALSE(button(Command::Finish)->isEnabled());
         }
     }

@@ -44,31 +44,31 @@ private:
 class RealClock : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<MainWindow>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
     }
     template <class W>
     W* find(const char* name) {
-        return form->findChild<W*>(QString::fromUtf8(name));
+        return window->findChild<W*>(QString::fromUtf8(name));
     }
     // A click as the window system delivers one: queued, not sent.
     void queueClick(QWidget* w) {
-        const QPointF local = w->mapTo(form.get(), w->rect().center());
-        const QPointF global = form->mapToGlobal(local);
-        QWindow* win = form->windowHandle();
+        const QPointF local = w->mapTo(window.get(), w->rect().center());
+        const QPointF global = window->mapToGlobal(local);
+        QWindow* win = window->windowHandle();
         QWindowSystemInterface::handleMouseEvent(win, local, global, Qt::LeftButton, Qt::LeftButton,
                                                  QEvent::MouseButtonPress);
         QWindowSystemInterface::handleMouseEvent(win, local, global, Qt::NoButton, Qt::LeftButton,
                                                  QEvent::MouseButtonRelease);
     }
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(RealClock, APauseServesPaintAndCallsButHoldsInputAndTheFadeTick) {
-    Program& prog = form->program();
-    QtToolkit& tk = form->toolkit();
+    Program& prog = window->program();
+    QtToolkit& tk = window->toolkit();
     Probe probe(tk);
     PaintCounter paints;
     QWidget* moved = static_cast<QtBar*>(prog.board.at(0, 7).bar)->frame();
@@ -100,7 +100,7 @@ TEST_F(RealClock, APauseServesPaintAndCallsButHoldsInputAndTheFadeTick) {
 }
 
 TEST_F(RealClock, APauseLastsItsLengthAndAGlideItsTicks) {
-    QtToolkit& tk = form->toolkit();
+    QtToolkit& tk = window->toolkit();
     const Micros t0 = tk.now();
     tk.sleep(30);
     EXPECT_GE(tk.now() - t0, 30'000);
@@ -110,11 +110,12 @@ TEST_F(RealClock, APauseLastsItsLengthAndAGlideItsTicks) {
 }
 
 TEST_F(RealClock, TheFadeTimerSleepsWhileNothingIsLit) {
-    Program& prog = form->program();
-    QTimer* timer = form->toolkit().fadeTimer();
-    ASSERT_TRUE(timer->isActive()) << "every slot starts with a highlight that the first tick ends";
+    Program& prog = window->program();
+    QTimer* timer = window->toolkit().fadeTimer();
     const auto tick = [&] { QMetaObject::invokeMethod(timer, "timeout"); };
-    tick();
+    // Every slot starts with a highlight that the first tick ends; on a busy
+    // machine the real first tick may have come while the window was shown.
+    if (timer->isActive()) tick();
     EXPECT_FALSE(prog.board.anyLit());
     EXPECT_FALSE(timer->isActive());
 
@@ -129,20 +130,20 @@ TEST_F(RealClock, TheFadeTimerSleepsWhileNothingIsLit) {
 }
 
 TEST_F(RealClock, AFadeTimerRestartedInPhaseKeepsItsBeatThroughAPause) {
-    Program& prog = form->program();
-    QTimer* timer = form->toolkit().fadeTimer();
+    Program& prog = window->program();
+    QTimer* timer = window->toolkit().fadeTimer();
     QMetaObject::invokeMethod(timer, "timeout");  // nothing lit: it stops
     ASSERT_FALSE(timer->isActive());
     prog.board.glow(0, 5, 5);  // restarts it for what is left of the beat
     ASSERT_TRUE(timer->isActive());
-    form->toolkit().sleep(120);  // its first shot lands in the pause, deferred
+    window->toolkit().sleep(120);  // its first shot lands in the pause, deferred
     EXPECT_EQ(timer->interval(), 50) << "not firing every few milliseconds during pauses";
     EXPECT_EQ(prog.board.at(0, 5).glow, 5);
 }
 
 TEST_F(RealClock, TheFadeTimerRestsWhileThePauseFreezesHighlights) {
-    Program& prog = form->program();
-    QTimer* timer = form->toolkit().fadeTimer();
+    Program& prog = window->program();
+    QTimer* timer = window->toolkit().fadeTimer();
     const auto tick = [&] { QMetaObject::invokeMethod(timer, "timeout"); };
     tick();
     prog.board.glow(0, 5, 2);

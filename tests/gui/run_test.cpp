@@ -21,7 +21,7 @@ namespace {
 
 const int kSelection = EntryIndex("selection");
 
-class RunTest : public ShownForm {
+class RunTest : public ShownWindow {
 protected:
     void chooseSelection() { find<QComboBox>("chooser")->setCurrentIndex(kSelection); }
 };
@@ -45,7 +45,7 @@ TEST_F(RunTest, SelectionRunsToItsEndInsideTheClick) {
             // Start re-enables the presets and itself; Pause stays available,
             // Next and Continue only light up at a stop.
             const bool enabled = b.command != Command::Finish && b.command != Command::Next && b.command != Command::Continue;
-            EXPECT_EQ(button(b.command)->isEnabled(), enabled) << b.button;
+            EXPECT_EQ(button(b.command)->isEnabled(), enabled) << layout::ButtonOf(b.command).name;
         }
 
         auto* list = find<QListWidget>("listing");
@@ -76,8 +76,8 @@ TEST_F(RunTest, CloseDuringARunWaitsForTheRunToEnd) {
     bool closedAtOnce = true;
     bool visibleLater = false;
     clock.hook = [&](int call) {
-        if (call == 100) closedAtOnce = form->close();
-        if (call == 200) visibleLater = form->isVisible();
+        if (call == 100) closedAtOnce = window->close();
+        if (call == 200) visibleLater = window->isVisible();
     };
     chooseSelection();
     click(Command::Start);
@@ -85,7 +85,7 @@ TEST_F(RunTest, CloseDuringARunWaitsForTheRunToEnd) {
     ASSERT_GT(clock.calls, 200);
     EXPECT_FALSE(closedAtOnce);
     EXPECT_TRUE(visibleLater);
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(program().closePending);
 }
 
@@ -95,11 +95,11 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
         Command resumer;  // Continue or Finish
     };
     for (const Case c : {Case{13, Command::Continue}, Case{8, Command::Finish}}) {
-        SCOPED_TRACE(::testing::Message() << "line " << c.line << " resumed by " << BindingOf(c.resumer).button);
+        SCOPED_TRACE(::testing::Message() << "line " << c.line << " resumed by " << layout::ButtonOf(c.resumer).name);
         clock = FastClock{};
-        form = std::make_unique<MainWindow>(&clock.time);
-        clock.attach(*form);
-        form->show();
+        window = std::make_unique<MainWindow>(&clock.time);
+        clock.attach(*window);
+        window->show();
         QCoreApplication::processEvents();
 
         auto* list = find<QListWidget>("listing");
@@ -110,13 +110,13 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
             if (call == 1) {
                 ASSERT_EQ(list->count(), 14);
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBoxCentre(*list, c.line));
-                ASSERT_TRUE(program().views.trace.listing->checked(c.line));
+                ASSERT_TRUE(program().views.listing->checked(c.line));
             }
             if (program().trace.waitDepth == 0) return;
             ++waitCalls;
-            if (waitCalls == 1) closedAtOnce = form->close();
+            if (waitCalls == 1) closedAtOnce = window->close();
             if (waitCalls == 2) {
-                visibleWhileWaiting = form->isVisible();
+                visibleWhileWaiting = window->isVisible();
                 click(c.resumer);
             }
         };
@@ -127,33 +127,44 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
         EXPECT_GE(waitCalls, 2);
         EXPECT_FALSE(closedAtOnce);
         EXPECT_TRUE(visibleWhileWaiting);
-        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(window->isVisible());
     }
 }
 
-// A listing that has gone wrong: the logic's first use of it throws.
+// The window's listing, gone wrong while `broken`: the logic's first use of
+// it then throws.
 class BrokenListing final : public ListingControl {
 public:
-    void clear() override { throw std::runtime_error("listing gone"); }
-    void add(const std::string&, bool) override {}
-    int count() const override { return 0; }
-    bool checked(int) const override { return false; }
-    void select(int) override {}
+    void clear() override {
+        if (broken) throw std::runtime_error("listing gone");
+        real->clear();
+    }
+    void add(const std::string& text, bool enabled) override { real->add(text, enabled); }
+    int count() const override { return real->count(); }
+    bool checked(int line) const override { return real->checked(line); }
+    void select(int line) override { real->select(line); }
+
+    ListingControl* real = nullptr;
+    bool broken = true;
 };
 
 TEST_F(RunTest, AFailingRunIsReportedAndTheWindowStaysUsable) {
-    BrokenListing broken;
-    ListingControl* real = program().views.trace.listing;
-    program().views.trace.listing = &broken;
+    BrokenListing listing;
+    window = std::make_unique<MainWindow>(&clock.time, [&](Views& v) {
+        listing.real = v.listing;
+        v.listing = &listing;
+    });
+    clock.attach(*window);
+    window->show();
     chooseSelection();
     ::testing::internal::CaptureStderr();
     click(Command::Start);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    program().views.trace.listing = real;
+    listing.broken = false;
 
     EXPECT_EQ(said, "varno: Start failed: listing gone\n");
     for (Command c : {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start})
-        EXPECT_TRUE(button(c)->isEnabled()) << BindingOf(c).button;
+        EXPECT_TRUE(button(c)->isEnabled()) << layout::ButtonOf(c).name;
     EXPECT_FALSE(button(Command::Finish)->isEnabled());
     // And the next run works.
     click(Command::Start);
@@ -196,7 +207,7 @@ TEST_F(RunTest, EveryButtonDoesTheCommandItsCaptionNames) {
         ASSERT_EQ(Seen(program()), Seen(headless.program()));
 
         QPushButton* shown = nullptr;
-        for (QPushButton* b : form->findChildren<QPushButton*>())
+        for (QPushButton* b : window->findChildren<QPushButton*>())
             if (b->text() == QString::fromUtf8(c.caption)) shown = b;
         ASSERT_NE(shown, nullptr);
         QTest::mouseClick(shown, Qt::LeftButton);

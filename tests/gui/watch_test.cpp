@@ -12,12 +12,12 @@
 namespace varno::guitest {
 namespace {
 
-using WatchTest = ShownForm;
+using WatchTest = ShownWindow;
 
 TEST_F(WatchTest, NeitherANameNorAValueCanBeEdited) {
-    form->activateWindow();
-    for (int i = 0; i < 100 && !form->isActiveWindow(); ++i) QCoreApplication::processEvents();
-    ASSERT_TRUE(form->isActiveWindow());
+    window->activateWindow();
+    for (int i = 0; i < 100 && !window->isActiveWindow(); ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isActiveWindow());
     auto* table = find<QTableWidget>("watch");
 
     enum class Act { DoubleClick, F2, Typing };
@@ -33,7 +33,7 @@ TEST_F(WatchTest, NeitherANameNorAValueCanBeEdited) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        program().views.trace.watch->clear();
+        program().views.watch->clear();
         program().trace.show("i", 1);
         program().trace.show("j", 2);
         ASSERT_EQ(table->rowCount(), 2);

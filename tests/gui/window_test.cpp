@@ -21,21 +21,21 @@
 namespace varno::guitest {
 namespace {
 
-using WindowTest = ShownForm;
+using WindowTest = ShownWindow;
 
 TEST_F(WindowTest, FixedSizeTitleAndFrameButtons) {
-    EXPECT_EQ(form->objectName(), "mainWindow");
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Программы сортировок"));
-    EXPECT_EQ(form->size(), QSize(1015, 711));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(window->objectName(), "mainWindow");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Программы сортировок"));
+    EXPECT_EQ(window->size(), QSize(1015, 711));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
 
-    const Qt::WindowFlags flags = form->windowFlags();
+    const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_FALSE(window->windowIcon().isNull());
 }
 
 TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
@@ -111,15 +111,15 @@ TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
 }
 
 TEST_F(WindowTest, TabWalksTheControlsInLayoutOrderAndWrapsAround) {
-    form->activateWindow();
-    for (int i = 0; i < 100 && !form->isActiveWindow(); ++i) QCoreApplication::processEvents();
-    ASSERT_TRUE(form->isActiveWindow());
+    window->activateWindow();
+    for (int i = 0; i < 100 && !window->isActiveWindow(); ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isActiveWindow());
 
     // Filled as during a run, so Tab could be tempted to walk their cells.
-    program().views.trace.watch->append("i", "0");
-    program().views.trace.watch->append("j", "1");
-    program().views.trace.listing->add("begin", true);
-    program().views.trace.listing->add("end;", true);
+    program().views.watch->append("i", "0");
+    program().views.watch->append("j", "1");
+    program().views.listing->add("begin", true);
+    program().views.listing->add("end;", true);
 
     find<QWidget>("chooser")->setFocus(Qt::OtherFocusReason);
     std::vector<std::string> visited{QApplication::focusWidget()->objectName().toStdString()};

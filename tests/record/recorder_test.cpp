@@ -63,14 +63,14 @@ std::string Bytes(const fs::path& p) {
 // `counters` overrides the two counters' texts when given.
 QImage StartWindow(const StartingRow& row, const char* comparisons = nullptr, const char* exchanges = nullptr) {
     VirtualClock clock;
-    MainWindow form(&clock);
-    form.show();
+    MainWindow window(&clock);
+    window.show();
     QCoreApplication::processEvents();
-    PlaceStartingRow(form.program(), row);
-    if (comparisons) form.program().views.board.comparisons->setCaption(comparisons);
-    if (exchanges) form.program().views.board.exchanges->setCaption(exchanges);
+    PlaceStartingRow(window.program(), row);
+    if (comparisons) window.program().views.board.comparisons->setCaption(comparisons);
+    if (exchanges) window.program().views.board.exchanges->setCaption(exchanges);
     QCoreApplication::processEvents();
-    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Share of pixels of `a` farther than `tolerance` from the decoded picture.

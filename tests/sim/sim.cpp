@@ -10,7 +10,7 @@
 
 namespace varno::sim {
 
-Sim::Sim() : program_(*this, controls_.views()) {}
+Sim::Sim(const StandIns& standIns) : controls_(standIns), program_(*this, controls_.views()) {}
 
 Sim::~Sim() = default;
 

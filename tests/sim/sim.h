@@ -21,10 +21,19 @@ namespace varno::sim {
 
 // When a scheduled action becomes due; it is delivered at the next
 // processMessages after that, like a real click.
-struct AtTime { long long ms; };                  // virtual time reached
-struct AtCall { long n; };                        // n-th processMessages since the start of the program
-struct AtAnnouncement { int line; long nth = 1; };// n-th announcement of the line since the log was cleared
-struct AtWait { long nth = 1; };                  // n-th tracer wait since scheduling
+struct AtTime {
+    long long ms;  // virtual time reached
+};
+struct AtCall {
+    long n;  // n-th processMessages since the start of the program
+};
+struct AtAnnouncement {
+    int line;
+    long nth = 1;  // n-th announcement of the line since the log was cleared
+};
+struct AtWait {
+    long nth = 1;  // n-th tracer wait since scheduling
+};
 using Trigger = std::variant<AtTime, AtCall, AtAnnouncement, AtWait>;
 
 struct Click { Command button; };
@@ -36,7 +45,8 @@ using Action = std::variant<Click, Tick, Choose, Close, Do>;
 
 class Sim : public Toolkit {
 public:
-    Sim();
+    // Stand-ins take the place of plain controls before the program is made.
+    explicit Sim(const StandIns& standIns = {});
     ~Sim() override;
 
     Program& program() { return program_; }

@@ -42,7 +42,6 @@ namespace varno::x11test {
 namespace {
 
 using namespace std::chrono_literals;
-using guitest::ToQ;
 
 constexpr double kSpeed = 2.0;
 const int kInsertion = EntryIndex("insertion");
