@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/web/page_loop.h"
+
+#include <cmath>
+
+extern "C" {
+// library.js
+double varno_page_now();
+int varno_page_take_input();
+int varno_page_take_fade();
+void varno_page_arm_fade(int ms);
+void varno_page_sleep(int ms);  // suspends
+void varno_page_yield();        // suspends until the browser's next task
+}
+
+namespace varno::web {
+
+PageLoop::PageLoop(double speed, bool virtualClock) : speed_(speed), virtual_(virtualClock) {
+    // The fade beat counts from the page's start, as the window's from its
+    // creation.
+    fadeOrigin_ = now();
+}
+
+Micros PageLoop::now() {
+    if (virtual_) return clock_.now();
+    return static_cast<Micros>(varno_page_now() * 1000.0 * speed_);
+}
+
+int PageLoop::realMs(Micros span) const {
+    return static_cast<int>(std::ceil(static_cast<double>(span) / speed_ / 1000.0));
+}
+
+void PageLoop::processMessages() {
+    if (virtual_ ? clock_.takeFadeTick() : varno_page_take_fade() != 0) {
+        fadeArmed_ = false;
+        hooks_.fadeTick();
+    }
+    // One at a time from the front: what a delivered input does may process
+    // messages itself, and must find the rest in order.
+    for (int packed; (packed = varno_page_take_input()) >= 0;)
+        hooks_.deliver({static_cast<InputKind>(packed >> 16), packed & 0xffff});
+    resumeFading();
+    hooks_.beforePaint();
+    varno_page_yield();
+}
+
+void PageLoop::sleep(int ms) { waitUntil(now() + Micros{ms} * 1000); }
+
+void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick); }
+
+void PageLoop::waitUntil(Micros deadline) {
+    // What the page shows during the pause must be current.
+    hooks_.beforePaint();
+    if (virtual_) {
+        clock_.advanceTo(deadline);
+        // The page is given its turn as in a real pause, only shorter.
+        varno_page_yield();
+        return;
+    }
+    // Browser timers may fire early by a rounding or late when busy; the
+    // deadline, not the timer, ends the pause.
+    for (Micros left = deadline - now(); left > 0; left = deadline - now()) varno_page_sleep(realMs(left));
+}
+
+void PageLoop::fadeTimerFired() {
+    fadeArmed_ = false;
+    hooks_.fadeTick();
+    resumeFading();
+}
+
+void PageLoop::afterInput() {
+    if (!virtual_ && varno_page_take_fade() != 0) fadeTimerFired();
+    resumeFading();
+    hooks_.beforePaint();
+}
+
+void PageLoop::resumeFading() {
+    if (virtual_ || fadeArmed_ || !hooks_.fadeHasWork()) return;
+    // On the timer's old beat, so a highlight lasts as long as it would had
+    // the timer never rested.
+    const Micros since = now() - fadeOrigin_;
+    const Micros next = (since / kFadeTickMicros + 1) * kFadeTickMicros - since;
+    fadeArmed_ = true;
+    varno_page_arm_fade(realMs(next));
+}
+
+}  // namespace varno::web
