@@ -48,7 +48,7 @@ mergeInto(LibraryManager.library, {
   varno_page_take_fade: function () { return VarnoPage.takeFade(); },
   varno_page_arm_fade: function (ms) { VarnoPage.armFade(ms); },
   varno_page_sleep: function (ms) {
-    Asyncify.handleSleep(function (wakeUp) { setTimeout(wakeUp, ms); });
+    Asyncify.handleSleep(function (wakeUp) { VarnoPage.pauseTask(ms, wakeUp); });
   },
   varno_page_yield: function () {
     Asyncify.handleSleep(function (wakeUp) { VarnoPage.yieldTask(wakeUp); });

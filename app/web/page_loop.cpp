@@ -41,6 +41,18 @@ void PageLoop::processMessages() {
         hooks_.deliver({static_cast<InputKind>(packed >> 16), packed & 0xffff});
     resumeFading();
     hooks_.beforePaint();
+    yieldToPage();
+}
+
+void PageLoop::yieldToPage() {
+    // On the virtual clock the page only needs to stay responsive, not to
+    // see every frame: a turn every few milliseconds of real time is enough,
+    // and a whole run then takes a fraction of a second.
+    if (virtual_) {
+        const double real = varno_page_now();
+        if (real - lastYield_ < 8.0) return;
+        lastYield_ = real;
+    }
     varno_page_yield();
 }
 
@@ -53,8 +65,7 @@ void PageLoop::waitUntil(Micros deadline) {
     hooks_.beforePaint();
     if (virtual_) {
         clock_.advanceTo(deadline);
-        // The page is given its turn as in a real pause, only shorter.
-        varno_page_yield();
+        yieldToPage();
         return;
     }
     // Browser timers may fire early by a rounding or late when busy; the

@@ -57,6 +57,7 @@ public:
 
 private:
     void waitUntil(Micros deadline);
+    void yieldToPage();
     int realMs(Micros span) const;
 
     double speed_;
@@ -65,6 +66,7 @@ private:
     Hooks hooks_;
     bool fadeArmed_ = false;
     Micros fadeOrigin_ = 0;
+    double lastYield_ = 0;  // real milliseconds, virtual clock only
 };
 
 }  // namespace varno::web

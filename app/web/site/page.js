@@ -21,6 +21,10 @@ var VarnoPage = (function () {
   let busy = false;
   let fadeTimer = 0;
   let fadeDue = false;
+  // The pause under way, for tests: how many have begun, and whether one is
+  // still going.
+  let pauses = 0;
+  let pausing = false;
 
   function add(el, name, parent, left, top, width, height) {
     if (name) el.id = name;
@@ -39,7 +43,11 @@ var VarnoPage = (function () {
 
   function enqueue(kind, arg) {
     queue.push(kind * 65536 + arg);
-    if (!busy) drain();
+    if (busy) return;
+    // A tick's box must be set after its click has been dispatched, or the
+    // browser's undoing of the prevented click would clear it again.
+    if (kind === TICK) setTimeout(drain);
+    else drain();
   }
 
   // Calls the module where it may suspend; resolves when the call is over.
@@ -69,6 +77,22 @@ var VarnoPage = (function () {
     wakeUps = [];
     w.forEach(function (f) { f(); });
   };
+
+  // The current line is scrolled into view once per frame, just before the
+  // browser lays the page out anyway: measuring it at every line would make
+  // the browser lay out the whole page hundreds of times a second.
+  let revealing = null;
+  function reveal(box, item) {
+    if (!revealing) requestAnimationFrame(function () {
+      const r = revealing;
+      revealing = null;
+      // Scrolled within the listing only, never the page.
+      if (r.item.offsetTop < r.box.scrollTop) r.box.scrollTop = r.item.offsetTop;
+      else if (r.item.offsetTop + r.item.offsetHeight > r.box.scrollTop + r.box.clientHeight)
+        r.box.scrollTop = r.item.offsetTop + r.item.offsetHeight - r.box.clientHeight;
+    });
+    revealing = { box: box, item: item };
+  }
 
   function fit() {
     const scale = Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
@@ -179,10 +203,7 @@ var VarnoPage = (function () {
       }
       item.classList.add('current');
       item.setAttribute('aria-current', 'true');
-      // Scrolled within the listing only, never the page.
-      if (item.offsetTop < box.scrollTop) box.scrollTop = item.offsetTop;
-      else if (item.offsetTop + item.offsetHeight > box.scrollTop + box.clientHeight)
-        box.scrollTop = item.offsetTop + item.offsetHeight - box.clientHeight;
+      reveal(box, item);
     },
     bar: function (name, left, top, height, colour) {
       const el = document.createElement('div');
@@ -214,6 +235,15 @@ var VarnoPage = (function () {
         else Module._varno_fade();
       }, ms);
     },
+    pauseTask: function (ms, wakeUp) {
+      ++pauses;
+      pausing = true;
+      setTimeout(function () {
+        pausing = false;
+        wakeUp();
+      }, ms);
+    },
+    pause: function () { return { count: pauses, going: pausing, queued: queue.length }; },
     yieldTask: function (wakeUp) {
       wakeUps.push(wakeUp);
       channel.port2.postMessage(null);
