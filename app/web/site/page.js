@@ -25,6 +25,7 @@ var VarnoPage = (function () {
   // still going.
   let pauses = 0;
   let pausing = false;
+  let pauseEnd = 0;
 
   function add(el, name, parent, left, top, width, height) {
     if (name) el.id = name;
@@ -238,12 +239,15 @@ var VarnoPage = (function () {
     pauseTask: function (ms, wakeUp) {
       ++pauses;
       pausing = true;
+      pauseEnd = performance.now() + ms;
       setTimeout(function () {
         pausing = false;
         wakeUp();
       }, ms);
     },
-    pause: function () { return { count: pauses, going: pausing, queued: queue.length }; },
+    pause: function () {
+      return { count: pauses, going: pausing, left: pausing ? pauseEnd - performance.now() : 0, queued: queue.length };
+    },
     yieldTask: function (wakeUp) {
       wakeUps.push(wakeUp);
       channel.port2.postMessage(null);
