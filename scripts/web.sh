@@ -9,6 +9,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ensure_packages "${WEB_PACKAGES[@]}"
 echo "Building the page (the first build takes a few minutes)"
 build_web "$top/build/web" "$top/build/emscripten"
-echo "The page is served on http://127.0.0.1:8000/ (Ctrl-C stops it)"
+port=${VARNO_PORT:-8000}  # another port when 8000 is taken
+echo "The page is served on http://127.0.0.1:$port/ (Ctrl-C stops it)"
 cd "$top/build/web"
-exec python3 -m http.server 8000 --bind 127.0.0.1
+exec python3 -m http.server "$port" --bind 127.0.0.1

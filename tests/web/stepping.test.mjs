@@ -120,7 +120,7 @@ test('the presets: "<>" gives the desktop\'s sequence of shuffles, "<<" and ">>"
 // a quarter of the speed 600 ms) with time left, clicks, and reads the page
 // before that pause ends. Returns null when the click missed the pause.
 async function clickDuringPause(page, locator) {
-  await page.waitForFunction(() => VarnoPage.pause().going && VarnoPage.pause().left > 400, null, { polling: 5 });
+  await page.waitForFunction(() => VarnoPage.pause().going && VarnoPage.pause().left > 300, null, { polling: 5 });
   const before = await page.evaluate(() => VarnoPage.pause());
   await locator.click();
   const during = await page.evaluate(() => ({
@@ -143,10 +143,13 @@ test('input during a pause is held: neither lost nor acted on before the next me
       held: (d) => !d.ticked, done: () => document.querySelectorAll('#listing input')[9].checked },
   ];
   for (const c of cases) {
-    const page = await h.open('?entry=bubble&input=desc&speed=0.25');
-    await button(page, 'Запустить').click();
-    let during = null;
-    for (let attempt = 0; attempt < 5 && !during; ++attempt) during = await clickDuringPause(page, c.control(page));
+    // A click that missed its pause has been acted on: each try runs afresh.
+    let page, during = null;
+    for (let attempt = 0; attempt < 5 && !during; ++attempt) {
+      page = await h.open('?entry=bubble&input=desc&speed=0.25');
+      await button(page, 'Запустить').click();
+      during = await clickDuringPause(page, c.control(page));
+    }
     assert.ok(during, `${c.name}: no click landed inside a pause in five tries`);
     assert.equal(during.pause.queued, 1, `${c.name}: the click waits in the queue`);
     assert.ok(c.held(during), `${c.name}: acted on during the pause`);
