@@ -56,10 +56,11 @@ export async function start() {
   return {
     url,
     browser,
-    async open(query = '', { width = 1015, height = 711 } = {}) {
+    async open(query = '', { width = 1015, height = 711, init } = {}) {
       const context = await browser.newContext({ viewport: { width, height } });
       contexts.push(context);
       const page = await context.newPage();
+      if (init) await page.addInitScript(init);
       const messages = [];
       page.on('console', (m) => messages.push(m.text()));
       page.on('pageerror', (e) => messages.push('page error: ' + e.message));

@@ -106,3 +106,33 @@ test('the window area scales as a whole to the viewport and keeps its proportion
     assert.ok(r.left >= 0 && r.top >= 0 && r.right <= width + 0.5 && r.bottom <= height + 0.5, `${width}x${height}`);
   }
 });
+
+// Keeps the page's own timers that are still pending, from its first line.
+function trackTimers() {
+  const pending = new Set();
+  window.pendingTimers = pending;
+  const set = window.setTimeout.bind(window);
+  const clear = window.clearTimeout.bind(window);
+  window.setTimeout = (f, ms, ...args) => {
+    const id = set((...a) => { pending.delete(id); if (typeof f === 'function') f(...a); }, ms, ...args);
+    pending.add(id);
+    window.timersSet = (window.timersSet || 0) + 1;
+    return id;
+  };
+  window.clearTimeout = (id) => { pending.delete(id); clear(id); };
+  window.setInterval = () => { throw new Error('the page keeps no interval timer'); };
+}
+
+test('with nothing lit and no run the page keeps no timer: the fade beat stops once the last highlight is gone', async () => {
+  // The real clock, fast: the beat is a browser timer only there.
+  const page = await h.open('?entry=bubble&speed=16', { init: trackTimers });
+  assert.equal(await page.evaluate(() => window.pendingTimers.size), 0);
+  await button(page, 'Запустить').click();
+  await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 60000 });
+  // The beat dims what the run left lit, then rests.
+  await page.waitForFunction(() => !document.querySelector('#barArea .bar.yellow') && window.pendingTimers.size === 0,
+    null, { timeout: 10000 });
+  const set = await page.evaluate(() => window.timersSet);
+  assert.ok(set > 0, 'the run set timers (its pauses, the beat)');
+  assert.deepEqual(page.messages, []);
+});

@@ -263,5 +263,8 @@ var VarnoPage = (function () {
 })();
 
 var Module = {
-  onRuntimeInitialized: function () { VarnoPage.open(); },
+  onRuntimeInitialized: function () {
+    performance.mark('varno-module');
+    VarnoPage.open();
+  },
 };
