@@ -47,6 +47,9 @@ mergeInto(LibraryManager.library, {
   varno_page_take_input: function () { return VarnoPage.takeInput(); },
   varno_page_take_fade: function () { return VarnoPage.takeFade(); },
   varno_page_arm_fade: function (ms) { VarnoPage.armFade(ms); },
+  varno_page_wait_hook: function (kind, ms) {
+    return typeof varnoWaitHook === 'function' ? varnoWaitHook(kind, ms) : 0;
+  },
   varno_page_sleep: function (ms) {
     Asyncify.handleSleep(function (wakeUp) { VarnoPage.pauseTask(ms, wakeUp); });
   },

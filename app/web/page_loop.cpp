@@ -11,6 +11,10 @@ int varno_page_take_fade();
 void varno_page_arm_fade(int ms);
 void varno_page_sleep(int ms);  // suspends
 void varno_page_yield();        // suspends until the browser's next task
+// A test's look at every wait on the virtual clock (kind 0 a routine's
+// pause, 1 a glide frame; its length); returns how many real milliseconds
+// to hold the page still there, 0 for none.
+int varno_page_wait_hook(int kind, double ms);
 }
 
 namespace varno::web {
@@ -56,14 +60,16 @@ void PageLoop::yieldToPage() {
     varno_page_yield();
 }
 
-void PageLoop::sleep(int ms) { waitUntil(now() + Micros{ms} * 1000); }
+void PageLoop::sleep(int ms) { waitUntil(now() + Micros{ms} * 1000, 0); }
 
-void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick); }
+void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick, 1); }
 
-void PageLoop::waitUntil(Micros deadline) {
+void PageLoop::waitUntil(Micros deadline, int kind) {
     // What the page shows during the pause must be current.
     hooks_.beforePaint();
     if (virtual_) {
+        if (const int hold = varno_page_wait_hook(kind, static_cast<double>(deadline - now()) / 1000.0))
+            varno_page_sleep(hold);
         clock_.advanceTo(deadline);
         yieldToPage();
         return;

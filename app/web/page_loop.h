@@ -56,7 +56,7 @@ public:
     void resumeFading();
 
 private:
-    void waitUntil(Micros deadline);
+    void waitUntil(Micros deadline, int kind);
     void yieldToPage();
     int realMs(Micros span) const;
 
