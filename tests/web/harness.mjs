@@ -5,6 +5,10 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+// Debian 12's node (18) has no import.meta.dirname.
+const here = path.dirname(fileURLToPath(import.meta.url));
 import { chromium } from 'playwright-core';
 
 const TYPES = {
@@ -12,7 +16,7 @@ const TYPES = {
   '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
 };
 
-export const site = process.env.VARNO_WEB_SITE || path.resolve(import.meta.dirname, '../../build/web');
+export const site = process.env.VARNO_WEB_SITE || path.resolve(here, '../../build/web');
 export const chromiumPath = process.env.VARNO_CHROMIUM || '/usr/bin/chromium';
 
 // Serves the site's files, nothing else; resolves to the server's address.

@@ -4,8 +4,12 @@
 // shuffle, and the window's layout table.
 import { readFileSync, readdirSync } from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const top = path.resolve(import.meta.dirname, '../..');
+// Debian 12's node (18) has no import.meta.dirname.
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+const top = path.resolve(here, '../..');
 const read = (file) => readFileSync(path.join(top, file), 'utf8');
 
 const PRESETS = { kFromStart: '', kDescending: 'desc', kShuffled: 'random' };
