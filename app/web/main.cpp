@@ -27,7 +27,6 @@ struct Page {
             [this](const Input& in) { deliver(in); },
             [this] { program.fadeTick(); },
             [this] { return program.fadeHasWork(); },
-            [] {},
         });
     }
 

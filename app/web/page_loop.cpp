@@ -44,7 +44,6 @@ void PageLoop::processMessages() {
     for (int packed; (packed = varno_page_take_input()) >= 0;)
         hooks_.deliver({static_cast<InputKind>(packed >> 16), packed & 0xffff});
     resumeFading();
-    hooks_.beforePaint();
     yieldToPage();
 }
 
@@ -65,8 +64,6 @@ void PageLoop::sleep(int ms) { waitUntil(now() + Micros{ms} * 1000, 0); }
 void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick, 1); }
 
 void PageLoop::waitUntil(Micros deadline, int kind) {
-    // What the page shows during the pause must be current.
-    hooks_.beforePaint();
     if (virtual_) {
         if (const int hold = varno_page_wait_hook(kind, static_cast<double>(deadline - now()) / 1000.0))
             varno_page_sleep(hold);
@@ -88,7 +85,6 @@ void PageLoop::fadeTimerFired() {
 void PageLoop::afterInput() {
     if (!virtual_ && varno_page_take_fade() != 0) fadeTimerFired();
     resumeFading();
-    hooks_.beforePaint();
 }
 
 void PageLoop::resumeFading() {

@@ -31,7 +31,6 @@ public:
         std::function<void(const Input&)> deliver;  // acts on one input
         std::function<void()> fadeTick;             // the program's fade beat
         std::function<bool()> fadeHasWork;          // whether a beat would change anything
-        std::function<void()> beforePaint;          // brings what the page shows up to date
     };
 
     // `speed` runs the real clock that many times as fast; a virtual clock
@@ -49,7 +48,7 @@ public:
     // The fade timer fired while no command ran.
     void fadeTimerFired();
     // A command handed in from the page has returned: a beat that fell due
-    // during its last pause lands now, and the page is brought up to date.
+    // during its last pause lands now.
     void afterInput();
     // Arms the fade timer on its old beat if it rests and a beat has work
     // again; after every message processing and every input.
