@@ -32,3 +32,36 @@ RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-co
 # clicks through it (libxcb sends a close request as a window manager does).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils
                weston qt6-base-private-dev groff xvfb xauth xdotool libxcb1-dev)
+
+# What the page needs: Debian's Emscripten (with its own clang, lld and
+# binaryen) and a web server for web.sh; the browser tests drive Debian's
+# chromium through playwright-core from npm.
+WEB_PACKAGES=(cmake make emscripten python3)
+WEB_TEST_PACKAGES=(chromium)
+
+# Debian's emscripten finds its JavaScript tools (acorn, ...) in
+# /usr/share/nodejs, where only Debian's own node looks by itself; a node
+# from elsewhere is told. Harmless for Debian's.
+web_environment() {
+    case ":${NODE_PATH:-}:" in
+        *:/usr/share/nodejs:*) ;;
+        *) export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} ;;
+    esac
+}
+
+# node and npm, from Debian unless the machine already has them (a node of
+# another origin brings its own npm, and Debian's npm would conflict with it).
+ensure_node() {
+    command -v node >/dev/null || ensure_packages nodejs
+    command -v npm >/dev/null || ensure_packages npm
+}
+
+# Builds the page into the folder given (the site: static files only), with
+# its build tree beside it in the second folder given.
+build_web() {  # site dir, build dir
+    local top
+    top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    web_environment
+    emcmake cmake -S "$top" -B "$2" -DCMAKE_BUILD_TYPE=MinSizeRel -DVARNO_WEB_SITE="$1" >/dev/null
+    cmake --build "$2" -j"$(nproc)" >/dev/null
+}

@@ -100,6 +100,39 @@ package() {
 }
 check "cpack in build/release writes varno_1.0.0_amd64.deb" package
 
+# The web command: builds build/web/, prints the address and serves the page
+# there until stopped (on a free port, given as the script allows).
+web_command() {
+    local port pid body rc=1
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    VARNO_PORT=$port setsid bash "$top/scripts/web.sh" >"$work/web.log" 2>&1 &
+    pid=$!
+    # The first build takes minutes on two cores.
+    for _ in $(seq 1200); do
+        grep -q "http://127.0.0.1:$port/" "$work/web.log" && python3 - "$port" <<'PY' >"$work/web-fetch.log" 2>&1 && { rc=0; break; }
+import sys, urllib.request
+base = f"http://127.0.0.1:{sys.argv[1]}/"
+page = urllib.request.urlopen(base).read().decode()
+assert "varno.js" in page and "style.css" in page, "not the page"
+wasm = urllib.request.urlopen(base + "varno.wasm")
+assert wasm.headers["Content-Type"] == "application/wasm", wasm.headers["Content-Type"]
+assert wasm.read(4) == b"\0asm"
+PY
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 1
+    done
+    kill -- -"$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    # The site is static files only, and every file the page names is there.
+    for body in $(grep -oE '(src|href)="[^"]+"' "$top/build/web/index.html" | sed -E 's/.*="([^"]+)"/\1/'); do
+        [ -s "$top/build/web/$body" ] || { echo "  the page names $body, missing from build/web/"; rc=1; }
+    done
+    [ "$rc" -eq 0 ] && return 0
+    sed 's/^/  /' "$work/web.log" "$work/web-fetch.log"
+    return 1
+}
+check "web command builds build/web/ and serves the page at the address it prints" web_command
+
 rm -rf "$work"
 echo "run command: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's entry points. The page's script calls them only while no
+// command runs (a command may suspend in a pause, and nothing may enter the
+// module then); what the user does meanwhile it queues, and the program
+// takes it in at its next message processing.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <emscripten/emscripten.h>
+
+#include "app/commands.h"
+#include "app/headless.h"
+#include "app/program.h"
+#include "app/web/options.h"
+#include "app/web/page_controls.h"
+#include "app/web/page_loop.h"
+
+namespace varno::web {
+namespace {
+
+// The one program of the page, for as long as the tab is open.
+struct Page {
+    explicit Page(const PageOptions& o) : loop(o.speed, o.virtualClock), program(loop, controls.views()) {
+        loop.setHooks({
+            [this](const Input& in) { deliver(in); },
+            [this] { program.fadeTick(); },
+            [this] { return program.fadeHasWork(); },
+        });
+    }
+
+    void deliver(const Input& in) {
+        switch (in.kind) {
+            case InputKind::Click:
+                if (in.arg >= 0 && static_cast<std::size_t>(in.arg) < kCommandCount) Click(program, static_cast<Command>(in.arg));
+                break;
+            case InputKind::Tick: controls.listing().toggle(in.arg); break;
+            case InputKind::Choose: controls.chooser().choose(in.arg); break;
+        }
+    }
+
+    PageLoop loop;
+    PageControls controls;
+    Program program;
+};
+
+std::unique_ptr<Page> page;
+
+}  // namespace
+}  // namespace varno::web
+
+using namespace varno;
+using namespace varno::web;
+
+extern "C" {
+
+// Builds the page from its address's query and puts the chosen entry and
+// input in place, as the user would with the chooser and the presets.
+EMSCRIPTEN_KEEPALIVE void varno_open(const char* query) {
+    std::vector<std::string> problems;
+    const PageOptions options = ParseOptions(query ? query : "", problems);
+    for (const std::string& p : problems) std::fprintf(stderr, "varno: %s; the default is used\n", p.c_str());
+    page = std::make_unique<Page>(options);
+    if (options.entry >= 0) page->controls.chooser().choose(options.entry);
+    if (options.input) PlaceStartingRow(page->program, *options.input);
+    page->loop.afterInput();
+}
+
+EMSCRIPTEN_KEEPALIVE void varno_input(int kind, int arg) {
+    if (!page) return;
+    page->deliver({static_cast<InputKind>(kind), arg});
+    page->loop.afterInput();
+}
+
+EMSCRIPTEN_KEEPALIVE void varno_fade() {
+    if (page) page->loop.fadeTimerFired();
+}
+
+}  // extern "C"

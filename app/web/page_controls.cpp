@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/web/page_controls.h"
+
+#include <string>
+
+#include "algorithms/entries.h"
+#include "app/layout.h"
+#include "app/wiring.h"
+
+extern "C" {
+// library.js: each makes one element and returns its number.
+int varno_page_frame(const char* name, const char* accessibleName, int left, int top, int width, int height);
+int varno_page_label(const char* name, int inBarArea, int left, int top, const char* caption);
+int varno_page_button(const char* name, int left, int top, int width, int height, const char* caption,
+                      const char* hint, int command);
+int varno_page_chooser(const char* name, int labelledBy, int left, int top, int width, int height);
+int varno_page_watch(const char* name, int labelledBy, int left, int top, int width, int height);
+int varno_page_listing(const char* name, int labelledBy, int left, int top, int width, int height);
+int varno_page_bar(const char* name, int left, int top, int height, int colour);
+void varno_page_set_text(int id, const char* text);
+void varno_page_set_enabled(int id, int on);
+void varno_page_chooser_add(int id, const char* caption, int selectable);
+void varno_page_chooser_set(int id, int index);
+void varno_page_watch_clear(int id);
+void varno_page_watch_append(int id, const char* name, const char* value);
+void varno_page_watch_set(int id, int row, const char* value);
+void varno_page_listing_clear(int id);
+void varno_page_listing_add(int id, const char* text, int enabled);
+void varno_page_listing_check(int id, int line, int on);
+void varno_page_listing_select(int id, int line);
+void varno_page_bar_move(int id, int left, int top);
+void varno_page_bar_colour(int id, int colour);
+}
+
+namespace varno::web {
+
+void PageBar::setLeft(int x) {
+    if (x == x_) return;
+    x_ = x;
+    varno_page_bar_move(id_, x_, y_);
+}
+
+void PageBar::setTop(int y) {
+    if (y == y_) return;
+    y_ = y;
+    varno_page_bar_move(id_, x_, y_);
+}
+
+void PageBar::setColour(Colour c) {
+    // The fade beat dims every bar each time; only a change reaches the page.
+    if (c == colour_) return;
+    colour_ = c;
+    varno_page_bar_colour(id_, static_cast<int>(c));
+}
+
+void PageLabel::setCaption(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    varno_page_set_text(id_, text_.c_str());
+}
+
+void PageButton::setEnabled(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    varno_page_set_enabled(id_, on);
+}
+
+void PageListing::clear() {
+    lines_.clear();
+    varno_page_listing_clear(id_);
+}
+
+void PageListing::add(const std::string& text, bool enabled) {
+    lines_.push_back({enabled, false});
+    varno_page_listing_add(id_, text.c_str(), enabled);
+}
+
+bool PageListing::checked(int line) const {
+    return line >= 0 && line < count() && lines_[static_cast<std::size_t>(line)].checked;
+}
+
+void PageListing::select(int line) {
+    if (line >= 0 && line < count()) varno_page_listing_select(id_, line);
+}
+
+void PageListing::toggle(int line) {
+    if (line < 0 || line >= count()) return;
+    Line& l = lines_[static_cast<std::size_t>(line)];
+    if (!l.enabled) return;
+    l.checked = !l.checked;
+    varno_page_listing_check(id_, line, l.checked);
+}
+
+void PageWatch::clear() {
+    names_.clear();
+    varno_page_watch_clear(id_);
+}
+
+std::string PageWatch::name(int row) const {
+    return row >= 0 && row < rows() ? names_[static_cast<std::size_t>(row)] : std::string();
+}
+
+void PageWatch::setValue(int row, const std::string& text) {
+    if (row >= 0 && row < rows()) varno_page_watch_set(id_, row, text.c_str());
+}
+
+void PageWatch::append(const std::string& name, const std::string& text) {
+    names_.push_back(name);
+    varno_page_watch_append(id_, name.c_str(), text.c_str());
+}
+
+void PageChooser::choose(int index) {
+    // Only entries are offered; a separator runs nothing, as in the window.
+    if (index < -1 || index >= kEntryCount) return;
+    index_ = index;
+    varno_page_chooser_set(id_, index);
+}
+
+// Makes the page's elements in the layout's order. A control without a
+// caption of its own is named after the label made just before it, the one
+// that stands beside it.
+struct PageControls::Maker {
+    PageControls& c;
+    int lastLabel = -1;
+
+    static std::string S(std::string_view s) { return std::string(s); }
+
+    void frame(const layout::Control& l) {
+        varno_page_frame(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height);
+    }
+    LabelControl* label(const layout::Control& l) {
+        lastLabel = varno_page_label(S(l.name).c_str(), l.parent == layout::Parent::BarArea, l.left, l.top,
+                                     S(l.caption).c_str());
+        return &c.labels_.emplace_back(lastLabel, S(l.caption));
+    }
+    ButtonControl* button(const layout::Control& l) {
+        return &c.buttons_.emplace_back(varno_page_button(S(l.name).c_str(), l.left, l.top, l.width, l.height,
+                                                          S(l.caption).c_str(), S(l.hint).c_str(),
+                                                          l.command ? static_cast<int>(*l.command) : -1));
+    }
+    ChooserControl* chooser(const layout::Control& l) {
+        const int id = varno_page_chooser(S(l.name).c_str(), lastLabel, l.left, l.top, l.width, l.height);
+        for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption).c_str(), e.routine != nullptr);
+        varno_page_chooser_set(id, -1);
+        return &c.chooser_.emplace_back(id);
+    }
+    WatchControl* watch(const layout::Control& l) {
+        return &c.watch_.emplace_back(varno_page_watch(S(l.name).c_str(), lastLabel, l.left, l.top, l.width, l.height));
+    }
+    ListingControl* listing(const layout::Control& l) {
+        return &c.listing_.emplace_back(
+            varno_page_listing(S(l.name).c_str(), lastLabel, l.left, l.top, l.width, l.height));
+    }
+    BarControl* bar(int row, int index, const layout::BarPlace& p) {
+        const int id = varno_page_bar(layout::BarName(row, index).c_str(), p.left, p.top, p.height,
+                                      static_cast<int>(p.colour));
+        return &c.bars_.emplace_back(id, p.left, p.top, p.height, p.colour);
+    }
+};
+
+PageControls::PageControls() {
+    Maker make{*this};
+    views_ = MakeControls(make);
+}
+
+}  // namespace varno::web

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/web/page_loop.h"
+
+#include <cmath>
+
+extern "C" {
+// library.js
+double varno_page_now();
+int varno_page_take_input();
+int varno_page_take_fade();
+void varno_page_arm_fade(int ms);
+void varno_page_sleep(int ms);  // suspends
+void varno_page_yield();        // suspends until the browser's next task
+// A test's look at every wait on the virtual clock (kind 0 a routine's
+// pause, 1 a glide frame; its length); returns how many real milliseconds
+// to hold the page still there, 0 for none.
+int varno_page_wait_hook(int kind, double ms);
+}
+
+namespace varno::web {
+
+PageLoop::PageLoop(double speed, bool virtualClock) : speed_(speed), virtual_(virtualClock) {
+    // The fade beat counts from the page's start, as the window's from its
+    // creation.
+    fadeOrigin_ = now();
+}
+
+Micros PageLoop::now() {
+    if (virtual_) return clock_.now();
+    return static_cast<Micros>(varno_page_now() * 1000.0 * speed_);
+}
+
+int PageLoop::realMs(Micros span) const {
+    return static_cast<int>(std::ceil(static_cast<double>(span) / speed_ / 1000.0));
+}
+
+void PageLoop::processMessages() {
+    if (virtual_ ? clock_.takeFadeTick() : varno_page_take_fade() != 0) {
+        fadeArmed_ = false;
+        hooks_.fadeTick();
+    }
+    // One at a time from the front: what a delivered input does may process
+    // messages itself, and must find the rest in order.
+    for (int packed; (packed = varno_page_take_input()) >= 0;)
+        hooks_.deliver({static_cast<InputKind>(packed >> 16), packed & 0xffff});
+    resumeFading();
+    yieldToPage();
+}
+
+void PageLoop::yieldToPage() {
+    // On the virtual clock the page only needs to stay responsive, not to
+    // see every frame: a turn every few milliseconds of real time is enough,
+    // and a whole run then takes a fraction of a second.
+    if (virtual_) {
+        const double real = varno_page_now();
+        if (real - lastYield_ < 8.0) return;
+        lastYield_ = real;
+    }
+    varno_page_yield();
+}
+
+void PageLoop::sleep(int ms) { waitUntil(now() + Micros{ms} * 1000, 0); }
+
+void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick, 1); }
+
+void PageLoop::waitUntil(Micros deadline, int kind) {
+    if (virtual_) {
+        if (const int hold = varno_page_wait_hook(kind, static_cast<double>(deadline - now()) / 1000.0))
+            varno_page_sleep(hold);
+        clock_.advanceTo(deadline);
+        yieldToPage();
+        return;
+    }
+    // Browser timers may fire early by a rounding or late when busy; the
+    // deadline, not the timer, ends the pause.
+    for (Micros left = deadline - now(); left > 0; left = deadline - now()) varno_page_sleep(realMs(left));
+}
+
+void PageLoop::fadeTimerFired() {
+    fadeArmed_ = false;
+    hooks_.fadeTick();
+    resumeFading();
+}
+
+void PageLoop::afterInput() {
+    if (!virtual_ && varno_page_take_fade() != 0) fadeTimerFired();
+    resumeFading();
+}
+
+void PageLoop::resumeFading() {
+    if (virtual_ || fadeArmed_ || !hooks_.fadeHasWork()) return;
+    // On the timer's old beat, so a highlight lasts as long as it would had
+    // the timer never rested.
+    const Micros since = now() - fadeOrigin_;
+    const Micros next = (since / kFadeTickMicros + 1) * kFadeTickMicros - since;
+    fadeArmed_ = true;
+    varno_page_arm_fade(realMs(next));
+}
+
+}  // namespace varno::web

@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page around the program: the elements the module makes through
+// library.js, the queue of what the user does, the fade beat's timer, and
+// the scaling of the window's area to the viewport. No logic of the program
+// lives here.
+'use strict';
+
+var VarnoPage = (function () {
+  const WIDTH = 1015, HEIGHT = 711;
+  const CLICK = 0, TICK = 1, CHOOSE = 2;
+  const COLOURS = ['red', 'yellow', 'face'];
+  const area = document.getElementById('window');
+  const els = [];
+  let barArea = null;
+
+  // While a command runs the module may be suspended in a pause: nothing
+  // may call into it then. Every event waits here, and the module takes it
+  // at its next message processing; with no command running the queue is
+  // handed in at once, one event after another.
+  const queue = [];
+  let busy = false;
+  let fadeTimer = 0;
+  let fadeDue = false;
+  // The pause under way, for tests: how many have begun, and whether one is
+  // still going.
+  let pauses = 0;
+  let pausing = false;
+  let pauseEnd = 0;
+
+  function add(el, name, parent, left, top, width, height) {
+    if (name) el.id = name;
+    el.style.left = left + 'px';
+    el.style.top = top + 'px';
+    if (width !== undefined) el.style.width = width + 'px';
+    if (height !== undefined) el.style.height = height + 'px';
+    (parent || area).appendChild(el);
+    els.push(el);
+    return els.length - 1;
+  }
+
+  function labelledBy(el, id) {
+    if (id >= 0 && els[id].id) el.setAttribute('aria-labelledby', els[id].id);
+  }
+
+  function enqueue(kind, arg) {
+    queue.push(kind * 65536 + arg);
+    if (busy) return;
+    // A tick's box must be set after its click has been dispatched, or the
+    // browser's undoing of the prevented click would clear it again.
+    if (kind === TICK) setTimeout(drain);
+    else drain();
+  }
+
+  // Calls the module where it may suspend; resolves when the call is over.
+  async function call(name, types, args) {
+    busy = true;
+    try {
+      await Module.ccall(name, null, types, args, { async: true });
+    } finally {
+      busy = false;
+    }
+  }
+
+  async function drain() {
+    while (!busy && queue.length) {
+      const packed = queue.shift();
+      await call('varno_input', ['number', 'number'], [Math.floor(packed / 65536), packed % 65536]);
+    }
+  }
+
+  // A yield that the browser does not stretch: a message to ourselves is a
+  // task of its own (paint may run before it) without the 4 ms clamp that
+  // nested zero timeouts get.
+  const channel = new MessageChannel();
+  let wakeUps = [];
+  channel.port1.onmessage = function () {
+    const w = wakeUps;
+    wakeUps = [];
+    w.forEach(function (f) { f(); });
+  };
+
+  // The current line is scrolled into view once per frame, just before the
+  // browser lays the page out anyway: measuring it at every line would make
+  // the browser lay out the whole page hundreds of times a second.
+  let revealing = null;
+  function reveal(box, item) {
+    if (!revealing) requestAnimationFrame(function () {
+      const r = revealing;
+      revealing = null;
+      // Scrolled within the listing only, never the page.
+      if (r.item.offsetTop < r.box.scrollTop) r.box.scrollTop = r.item.offsetTop;
+      else if (r.item.offsetTop + r.item.offsetHeight > r.box.scrollTop + r.box.clientHeight)
+        r.box.scrollTop = r.item.offsetTop + r.item.offsetHeight - r.box.clientHeight;
+    });
+    revealing = { box: box, item: item };
+  }
+
+  function fit() {
+    const scale = Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
+    area.style.transform = 'scale(' + scale + ')';
+    area.style.left = Math.max(0, (window.innerWidth - WIDTH * scale) / 2) + 'px';
+    area.style.top = Math.max(0, (window.innerHeight - HEIGHT * scale) / 2) + 'px';
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  return {
+    frame: function (name, accessibleName, left, top, width, height) {
+      const el = document.createElement('div');
+      el.className = 'frame';
+      el.setAttribute('role', 'group');
+      el.setAttribute('aria-label', accessibleName);
+      barArea = el;
+      return add(el, name, area, left, top, width, height);
+    },
+    label: function (name, inBarArea, left, top, caption) {
+      const el = document.createElement('span');
+      el.className = 'label';
+      el.textContent = caption;
+      return add(el, name, inBarArea ? barArea : area, left, top);
+    },
+    button: function (name, left, top, width, height, caption, hint, command) {
+      const el = document.createElement('button');
+      el.type = 'button';
+      el.textContent = caption;
+      if (hint) el.title = hint;
+      el.addEventListener('click', function () { if (command >= 0) enqueue(CLICK, command); });
+      return add(el, name, area, left, top, width, height);
+    },
+    chooser: function (name, labelId, left, top, width, height) {
+      const el = document.createElement('select');
+      labelledBy(el, labelId);
+      el.addEventListener('change', function () { enqueue(CHOOSE, el.selectedIndex); });
+      return add(el, name, area, left, top, width, height);
+    },
+    chooserAdd: function (id, caption, selectable) {
+      const option = document.createElement('option');
+      option.textContent = caption;
+      option.disabled = !selectable;
+      els[id].appendChild(option);
+    },
+    chooserSet: function (id, index) { els[id].selectedIndex = index; },
+    watch: function (name, labelId, left, top, width, height) {
+      const box = document.createElement('div');
+      box.className = 'watch';
+      const table = document.createElement('table');
+      labelledBy(table, labelId);
+      table.innerHTML = '<colgroup><col class="name"><col class="value"></colgroup>' +
+        '<thead><tr><th scope="col">Имя</th><th scope="col">Значение</th></tr></thead><tbody></tbody>';
+      box.appendChild(table);
+      return add(box, name, area, left, top, width, height);
+    },
+    watchClear: function (id) { els[id].querySelector('tbody').replaceChildren(); },
+    watchAppend: function (id, name, value) {
+      const row = document.createElement('tr');
+      const n = document.createElement('td');
+      const v = document.createElement('td');
+      n.textContent = name;
+      v.textContent = value;
+      row.append(n, v);
+      els[id].querySelector('tbody').appendChild(row);
+    },
+    watchSet: function (id, row, value) {
+      const cell = els[id].querySelector('tbody').rows[row].cells[1];
+      if (cell.textContent !== value) cell.textContent = value;
+    },
+    listing: function (name, labelId, left, top, width, height) {
+      const box = document.createElement('div');
+      box.className = 'listing';
+      const list = document.createElement('ul');
+      labelledBy(list, labelId);
+      box.appendChild(list);
+      return add(box, name, area, left, top, width, height);
+    },
+    listingClear: function (id) { els[id].firstChild.replaceChildren(); },
+    listingAdd: function (id, text, enabled) {
+      const list = els[id].firstChild;
+      const line = list.children.length;
+      const item = document.createElement('li');
+      const box = document.createElement('input');
+      box.type = 'checkbox';
+      box.disabled = !enabled;
+      box.setAttribute('aria-label', text.trim());
+      // The box changes only when the program takes the tick in.
+      box.addEventListener('click', function (e) {
+        e.preventDefault();
+        enqueue(TICK, line);
+      });
+      const span = document.createElement('span');
+      span.textContent = text;
+      if (!enabled) item.className = 'disabled';
+      item.append(box, span);
+      list.appendChild(item);
+    },
+    listingCheck: function (id, line, on) { els[id].firstChild.children[line].firstChild.checked = !!on; },
+    listingSelect: function (id, line) {
+      const box = els[id];
+      const old = box.querySelector('li.current');
+      const item = box.firstChild.children[line];
+      if (old === item) return;
+      if (old) {
+        old.classList.remove('current');
+        old.removeAttribute('aria-current');
+      }
+      item.classList.add('current');
+      item.setAttribute('aria-current', 'true');
+      reveal(box, item);
+    },
+    bar: function (name, left, top, height, colour) {
+      const el = document.createElement('div');
+      el.className = 'bar ' + COLOURS[colour];
+      return add(el, name, barArea, left, top, undefined, height);
+    },
+    barMove: function (id, left, top) {
+      const s = els[id].style;
+      s.left = left + 'px';
+      s.top = top + 'px';
+    },
+    barColour: function (id, colour) { els[id].className = 'bar ' + COLOURS[colour]; },
+    setText: function (id, text) { els[id].textContent = text; },
+    setEnabled: function (id, on) { els[id].disabled = !on; },
+
+    takeInput: function () { return queue.length ? queue.shift() : -1; },
+    takeFade: function () {
+      const due = fadeDue;
+      fadeDue = false;
+      return due ? 1 : 0;
+    },
+    // One beat of the fade timer, armed by the module only while a beat has
+    // work: at rest the page keeps no timer at all.
+    armFade: function (ms) {
+      clearTimeout(fadeTimer);
+      fadeTimer = setTimeout(function () {
+        fadeTimer = 0;
+        if (busy) fadeDue = true;
+        else Module._varno_fade();
+      }, ms);
+    },
+    pauseTask: function (ms, wakeUp) {
+      ++pauses;
+      pausing = true;
+      pauseEnd = performance.now() + ms;
+      setTimeout(function () {
+        pausing = false;
+        wakeUp();
+      }, ms);
+    },
+    pause: function () {
+      return { count: pauses, going: pausing, left: pausing ? pauseEnd - performance.now() : 0, queued: queue.length };
+    },
+    yieldTask: function (wakeUp) {
+      wakeUps.push(wakeUp);
+      channel.port2.postMessage(null);
+    },
+    // Opens the program once the module is loaded.
+    open: async function () {
+      await call('varno_open', ['string'], [window.location.search]);
+      performance.mark('varno-ready');
+      document.documentElement.dataset.ready = 'true';
+      drain();
+    },
+  };
+})();
+
+var Module = {
+  onRuntimeInitialized: function () {
+    performance.mark('varno-module');
+    VarnoPage.open();
+  },
+};

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's performance figures in headless chromium on localhost, as rows
+// of the README's performance table: transfer size, time to ready, long
+// tasks during a run, the glide pace, timers at rest, WebAssembly memory.
+// Usage: node bench/web.mjs <site dir>
+import { readdirSync, readFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import path from 'node:path';
+import { serve, launch } from '../tests/web/harness.mjs';
+
+const site = path.resolve(process.argv[2] || 'build/web');
+const row = (figure, measured, target) => console.log(`| ${figure.padEnd(60)} | ${String(measured).padStart(14)} | ${target.padEnd(13)} |`);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
+
+// Counts every timer and frame callback the page asks for, from its first line.
+const countTimers = () => {
+  window.timersSet = 0;
+  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+    const original = window[name].bind(window);
+    window[name] = (...args) => { ++window.timersSet; return original(...args); };
+  }
+  window.longTasks = [];
+  new PerformanceObserver((list) => { for (const e of list.getEntries()) window.longTasks.push(e.duration); })
+    .observe({ type: 'longtask', buffered: true });
+};
+
+const { server, url } = await serve(site);
+const browser = await launch();
+async function open(query, init) {
+  const context = await browser.newContext({ viewport: { width: 1015, height: 711 } });
+  const page = await context.newPage();
+  if (init) await page.addInitScript(init);
+  await page.goto(url + query);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  page.done = () => context.close();
+  return page;
+}
+const until = (page, f, timeout = 600000) => page.waitForFunction(f, null, { timeout, polling: 50 });
+
+try {
+  console.log(`Page figures, ${new Date().toISOString().slice(0, 10)}, headless chromium, localhost`);
+  console.log();
+  row('figure', 'measured', 'target');
+  row('----', '----', '----');
+
+  const files = readdirSync(site);
+  const gz = files.reduce((sum, f) => sum + gzipSync(readFileSync(path.join(site, f)), { level: 9 }).length, 0);
+  row(`transfer size of build/web/, gzip -9 (${files.length} files)`, `${(gz / 1024).toFixed(1)} KB`, '<= 300 KB');
+
+  // Navigation to the page ready for a click, each time in a fresh
+  // context (nothing cached).
+  const ready = [], parsed = [], module = [];
+  for (let n = 0; n < 15; ++n) {
+    const page = await open('');
+    const t = await page.evaluate(() => [performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
+      performance.getEntriesByName('varno-module')[0].startTime, performance.getEntriesByName('varno-ready')[0].startTime]);
+    parsed.push(t[0]);
+    module.push(t[1]);
+    ready.push(t[2]);
+    await page.done();
+  }
+  row('navigation to ready for a click (median of 15)', `${median(ready).toFixed(0)} ms`, '<= 300 ms');
+  row('  of which: navigation to the page parsed, scripts run (median)', `${median(parsed).toFixed(0)} ms`, '');
+  row('  of which: navigation to the module instantiated (median)', `${median(module).toFixed(0)} ms`, '');
+
+  // A real-time run: shell on the first shuffle at speed 1, watched for
+  // its first 20 s, then Finish and the silent completion.
+  {
+    const page = await open('?entry=shell&input=random', countTimers);
+    await page.evaluate(() => { window.longTasks = []; });
+    await page.getByRole('button', { name: 'Запустить' }).click();
+    await page.waitForTimeout(20000);
+    await page.getByRole('button', { name: 'Завершить' }).click();
+    await until(page, () => !document.getElementById('start').disabled);
+    const tasks = await page.evaluate(() => window.longTasks);
+    row('tasks over 50 ms in 20 s of a run and its Finish', `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''), '0');
+    await page.done();
+  }
+
+  // The glide pace: bubble on a descending row at speed 1, whose first
+  // exchanges are neighbour glides of 17 ticks. Each bar's moves are
+  // stamped as they land; from the first move to the last the glide spans
+  // its frames' ticks (the first frame repeats the starting place).
+  {
+    const page = await open('?entry=bubble&input=desc');
+    await page.evaluate(() => {
+      window.moves = [];
+      new MutationObserver((records) => {
+        const t = performance.now();
+        for (const r of records) if (r.target.classList.contains('bar')) window.moves.push([r.target.id, t]);
+      }).observe(document.getElementById('barArea'), { subtree: true, attributes: true, attributeFilter: ['style'] });
+    });
+    await page.getByRole('button', { name: 'Запустить' }).click();
+    await page.waitForTimeout(9000);
+    await page.getByRole('button', { name: 'Завершить' }).click();
+    const moves = await page.evaluate(() => window.moves);
+    // Moves of one bar less than 100 ms apart belong to one glide.
+    const glides = new Map();
+    const ratios = [];
+    for (const [id, t] of moves) {
+      const g = glides.get(id);
+      if (g && t - g.last < 100) { g.last = t; ++g.frames; continue; }
+      if (g && g.frames > 1) ratios.push((g.last - g.first) / ((g.frames - 1) * 15.625));
+      glides.set(id, { first: t, last: t, frames: 1 });
+    }
+    row(`glide pace, neighbours, wall time over ticks (median of ${ratios.length})`, median(ratios).toFixed(3), '1 +- 0.03');
+    await page.done();
+  }
+
+  // At rest: after a run has ended and its highlights have faded, nothing
+  // asks for a timer or a frame.
+  {
+    const page = await open('?entry=bubble&clock=virtual', countTimers);
+    await page.getByRole('button', { name: 'Запустить' }).click();
+    await until(page, () => !document.getElementById('start').disabled);
+    await page.waitForTimeout(3000);
+    const before = await page.evaluate(() => window.timersSet);
+    await page.waitForTimeout(10000);
+    const after = await page.evaluate(() => window.timersSet);
+    row('timers and frame callbacks asked for in 10 s at rest', after - before, '0');
+    const memory = await page.evaluate(() => Module.HEAP8.buffer.byteLength);
+    row('WebAssembly memory after a run', `${(memory / 2 ** 20).toFixed(1)} MB`, '<= 16 MB');
+    await page.done();
+  }
+} finally {
+  await browser.close();
+  server.close();
+}

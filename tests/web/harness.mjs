@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every browser test needs: the built site served on a free local port
+// by a server of the test's own, and Debian's chromium driven headless by
+// playwright-core (which never fetches a browser of its own here).
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+// Debian 12's node (18) has no import.meta.dirname.
+const here = path.dirname(fileURLToPath(import.meta.url));
+import { chromium } from 'playwright-core';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+};
+
+export const site = process.env.VARNO_WEB_SITE || path.resolve(here, '../../build/web');
+export const chromiumPath = process.env.VARNO_CHROMIUM || '/usr/bin/chromium';
+
+// Serves the site's files, nothing else; resolves to the server's address.
+export async function serve(dir = site) {
+  const server = createServer(async (req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(dir, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(dir + path.sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' }).end(body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Chromium without the background traffic it would otherwise send (the
+// machines' network is closed). playwright-core gives every launch a fresh
+// profile of its own and removes it at close.
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// One server and one browser for a test file; `open` gives a fresh page at
+// the site with the given query, ready for a click.
+export async function start() {
+  const { server, url } = await serve();
+  const browser = await launch();
+  const contexts = [];
+  return {
+    url,
+    browser,
+    async open(query = '', { width = 1015, height = 711, init } = {}) {
+      const context = await browser.newContext({ viewport: { width, height } });
+      contexts.push(context);
+      const page = await context.newPage();
+      if (init) await page.addInitScript(init);
+      const messages = [];
+      page.on('console', (m) => messages.push(m.text()));
+      page.on('pageerror', (e) => messages.push('page error: ' + e.message));
+      page.messages = messages;
+      await page.goto(url + query);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      return page;
+    },
+    async stop() {
+      await browser.close();
+      await new Promise((ok) => server.close(ok));
+    },
+  };
+}

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page shows the window as the layout table has it, and its options
+// behave as documented.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { start } from './harness.mjs';
+import { entries, layoutControls } from './tables.mjs';
+import { row0, counters, button, ascending } from './page_state.mjs';
+
+let h;
+before(async () => { h = await start(); });
+after(async () => { await h.stop(); });
+
+// A control's box in the window's own pixels, relative to its parent.
+const box = (page, name) => page.evaluate((n) => {
+  const el = document.getElementById(n);
+  return { left: el.offsetLeft, top: el.offsetTop, width: el.offsetWidth, height: el.offsetHeight };
+}, name);
+
+test('every control of the layout stands where the layout puts it, found by its role and name', async () => {
+  const page = await h.open();
+  const byRole = {
+    Button: (c) => button(page, c.caption),
+    Combo: () => page.getByRole('combobox', { name: 'Выбор сортировки' }),
+    Watch: () => page.getByRole('table', { name: 'Переменные' }),
+    Listing: () => page.getByRole('list', { name: 'Код процедуры' }),
+    Frame: () => page.getByRole('group', { name: 'Массивы' }),
+    Label: (c) => page.locator('#' + c.name).getByText(c.caption, { exact: true }),
+  };
+  const controls = layoutControls();
+  assert.equal(controls.length, 24);
+  for (const c of controls) {
+    await assert.doesNotReject(byRole[c.kind](c).waitFor({ state: 'attached', timeout: 2000 }), `${c.name} (${c.kind})`);
+    const b = await box(page, c.name);
+    assert.deepEqual([b.left, b.top], [c.left, c.top], c.name);
+    // Labels size themselves to their text, as in the window.
+    if (c.kind !== 'Label') assert.deepEqual([b.width, b.height], [c.width, c.height], c.name);
+    if (c.hint) assert.equal(await page.locator('#' + c.name).getAttribute('title'), c.hint);
+  }
+  assert.deepEqual(page.messages, []);
+});
+
+test('the bars start as the window\'s: a staircase in row 0, every other slot an empty frame', async () => {
+  const page = await h.open();
+  assert.deepEqual(await row0(page), ascending);
+  const bars = await page.evaluate(() => [...document.querySelectorAll('#barArea .bar')].map((b) => ({
+    id: b.id, left: b.offsetLeft, bottom: b.offsetTop + b.offsetHeight, height: b.offsetHeight, width: b.offsetWidth,
+    colour: getComputedStyle(b).backgroundColor,
+  })));
+  assert.equal(bars.length, 79);
+  const face = await page.evaluate(() => getComputedStyle(document.getElementById('window')).backgroundColor);
+  for (const b of bars) {
+    assert.equal(b.width, 12, b.id);
+    const [, row, index] = b.id.match(/^bar_(\d)_(\d+)$/) || [null, '-1', '0'];
+    const expected = row === '-1' ? { left: 613, bottom: 489 } : { left: 12 + 22 * index, bottom: [233, 465, 697][row] };
+    assert.deepEqual({ left: b.left, bottom: b.bottom }, expected, b.id);
+    if (row === '0') assert.equal(b.colour, 'rgb(255, 0, 0)', b.id);
+    else assert.deepEqual([b.height, b.colour], [209, face], b.id);
+  }
+  // Made in the window's order, so a gliding bar passes over the captions
+  // and the upper rows.
+  assert.deepEqual([bars[0].id, bars[26].id, bars[52].id, bars[53].id], ['bar_0_0', 'bar_1_0', 'tempBar', 'bar_2_0']);
+});
+
+test('the chooser offers the 17 entries with nothing chosen, and the separators cannot be chosen', async () => {
+  const page = await h.open();
+  const options = await page.evaluate(() => [...document.querySelectorAll('#chooser option')].map((o) => ({
+    text: o.textContent, disabled: o.disabled,
+  })));
+  assert.deepEqual(options, entries().map((e) => ({ text: e.caption, disabled: e.id === '' })));
+  assert.equal(await page.evaluate(() => document.getElementById('chooser').selectedIndex), -1);
+  for (const name of ['Запустить', 'Завершить', '<<', '<>', '>>', 'Pause', 'Next', 'Continue'])
+    assert.equal(await button(page, name).isEnabled(), true, name);
+  assert.deepEqual(await counters(page), { comparisons: '0', exchanges: '0' });
+});
+
+test('the address options choose the entry and the input; a wrong value is reported and left at its default', async () => {
+  const cases = [
+    { query: '?entry=shell&input=desc', chosen: 'Шелла', row: [...ascending].reverse(), messages: 0 },
+    { query: '?entry=10&input=1,3,2,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26',
+      chosen: 'Быстрая Хоара', row: [1, 3, 2, ...ascending.slice(3)], messages: 0 },
+    { query: '?entry=nosuch&input=sideways&speed=100', chosen: '', row: ascending, messages: 3 },
+    { query: '?entry=0&input=1,1,2', chosen: '', row: ascending, messages: 2 },
+  ];
+  for (const c of cases) {
+    const page = await h.open(c.query);
+    const chosen = await page.evaluate(() => {
+      const s = document.getElementById('chooser');
+      return s.selectedIndex < 0 ? '' : s.options[s.selectedIndex].textContent;
+    });
+    assert.equal(chosen, c.chosen, c.query);
+    assert.deepEqual(await row0(page), c.row, c.query);
+    const problems = page.messages.filter((m) => m.startsWith('varno: '));
+    assert.equal(problems.length, c.messages, `${c.query}: ${page.messages.join(' | ')}`);
+    // The presets leave the counters as a preset does.
+    assert.deepEqual(await counters(page), { comparisons: '0', exchanges: '0' });
+  }
+});
+
+test('the window area scales as a whole to the viewport and keeps its proportions', async () => {
+  for (const [width, height] of [[1920, 1080], [800, 400], [2030, 1422]]) {
+    const page = await h.open('', { width, height });
+    const r = await page.evaluate(() => document.getElementById('window').getBoundingClientRect().toJSON());
+    const scale = Math.min(width / 1015, height / 711);
+    assert.ok(Math.abs(r.width - 1015 * scale) < 0.5 && Math.abs(r.height - 711 * scale) < 0.5, `${width}x${height}`);
+    assert.ok(r.left >= 0 && r.top >= 0 && r.right <= width + 0.5 && r.bottom <= height + 0.5, `${width}x${height}`);
+  }
+});
+
+// Keeps the page's own timers that are still pending, from its first line.
+function trackTimers() {
+  const pending = new Set();
+  window.pendingTimers = pending;
+  const set = window.setTimeout.bind(window);
+  const clear = window.clearTimeout.bind(window);
+  window.setTimeout = (f, ms, ...args) => {
+    const id = set((...a) => { pending.delete(id); if (typeof f === 'function') f(...a); }, ms, ...args);
+    pending.add(id);
+    window.timersSet = (window.timersSet || 0) + 1;
+    return id;
+  };
+  window.clearTimeout = (id) => { pending.delete(id); clear(id); };
+  window.setInterval = () => { throw new Error('the page keeps no interval timer'); };
+}
+
+test('with nothing lit and no run the page keeps no timer: the fade beat stops once the last highlight is gone', async () => {
+  // The real clock, fast: the beat is a browser timer only there.
+  const page = await h.open('?entry=bubble&speed=16', { init: trackTimers });
+  assert.equal(await page.evaluate(() => window.pendingTimers.size), 0);
+  await button(page, 'Запустить').click();
+  await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 60000 });
+  // The beat dims what the run left lit, then rests.
+  await page.waitForFunction(() => !document.querySelector('#barArea .bar.yellow') && window.pendingTimers.size === 0,
+    null, { timeout: 10000 });
+  const set = await page.evaluate(() => window.timersSet);
+  assert.ok(set > 0, 'the run set timers (its pauses, the beat)');
+  assert.deepEqual(page.messages, []);
+});

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page shows, read back as a user sees it.
+
+// Row 0 from the bars standing in it: every bar whose bottom edge is row
+// 0's (233 px into the bar area), left to right, as the value its height
+// shows (8 v + 1 px). Read in the window's own pixels, whatever the scale.
+export async function row0(page) {
+  return page.evaluate(() => {
+    const area = document.getElementById('barArea');
+    return [...area.querySelectorAll('.bar')]
+      .filter((b) => b.offsetTop + b.offsetHeight === 233 && !b.classList.contains('face'))
+      .sort((a, b) => a.offsetLeft - b.offsetLeft)
+      .map((b) => (b.offsetHeight - 1) / 8);
+  });
+}
+
+export async function counters(page) {
+  return {
+    comparisons: await page.locator('#comparisons').textContent(),
+    exchanges: await page.locator('#exchanges').textContent(),
+  };
+}
+
+export const button = (page, name) => page.getByRole('button', { name, exact: true });
+
+// Clicks Start and waits for the run's end (Start enabled again).
+export async function runToEnd(page, timeout = 120000) {
+  await button(page, 'Запустить').click();
+  await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout, polling: 50 });
+}
+
+// The listing's current line, as marked for assistive technology.
+export async function currentLine(page) {
+  return page.evaluate(() => {
+    const item = document.querySelector('#listing li[aria-current="true"]');
+    return item ? [...item.parentNode.children].indexOf(item) : -1;
+  });
+}
+
+export const ascending = Array.from({ length: 26 }, (_, i) => i + 1);
