@@ -29,6 +29,6 @@ RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-co
 # weston runs the window on a headless Wayland compositor; Qt's private Gui
 # headers let a test queue input as the window system does; groff checks the
 # manual pages; Xvfb and xdotool give the tests a real X server and real
-# clicks through it.
+# clicks through it; clang-format checks that the sources keep one format.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils
-               weston qt6-base-private-dev groff xvfb xauth xdotool)
+               weston qt6-base-private-dev groff xvfb xauth xdotool clang-format)
