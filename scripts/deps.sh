@@ -29,9 +29,10 @@ RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-co
 # weston runs the window on a headless Wayland compositor; Qt's private Gui
 # headers let a test queue input as the window system does; groff checks the
 # manual pages; Xvfb and xdotool give the tests a real X server and real
-# clicks through it (libxcb sends a close request as a window manager does).
+# clicks through it (libxcb sends a close request as a window manager does);
+# clang-format checks that the sources keep one format.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils
-               weston qt6-base-private-dev groff xvfb xauth xdotool libxcb1-dev)
+               weston qt6-base-private-dev groff xvfb xauth xdotool libxcb1-dev clang-format)
 
 # What the page needs: Debian's Emscripten (with its own clang, lld and
 # binaryen) and a web server for web.sh; the browser tests drive Debian's
