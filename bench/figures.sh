@@ -74,6 +74,7 @@ row "CPU idle, no run and nothing lit, 60 s" "$(printf '%.2f' "$(field "$out/run
 if [ -x "$build/varno-record" ]; then
     length=$("$build/varno_run_length" natural_merge random)
     for fmt in mp4 webm gif; do
+        case $fmt in mp4) target=">= 10x" ;; webm) target=">= 5x" ;; gif) target=">= 12x" ;; esac
         for n in 1 2 3; do
             t0=$(date +%s%N)
             "$build/varno-record" --entry natural_merge --input random --quiet --out "$out/run.$fmt"
@@ -81,7 +82,7 @@ if [ -x "$build/varno-record" ]; then
         done | sort -n >"$out/record.txt"
         wall_ms=$(sed -n 2p "$out/record.txt")
         row "recorder, natural merge shuffled ($length s of run), $fmt (median of 3)" \
-            "$(awk -v l="$length" -v w="$wall_ms" 'BEGIN { printf "%.1fx", l * 1000 / w }') real time" ""
+            "$(awk -v l="$length" -v w="$wall_ms" 'BEGIN { printf "%.1fx", l * 1000 / w }') real time" "$target"
     done
 fi
 row "peak memory of the program (max RSS)" "$(( peak_kb / 1024 )) MB" "<= 35 MB"

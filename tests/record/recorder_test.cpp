@@ -27,6 +27,7 @@
 #include "app/qt/appearance.h"
 #include "app/qt/main_window.h"
 #include "read_back.h"
+#include "tools/record/recorder.h"
 #include "sim/sim.h"
 
 namespace varno::record::test {
@@ -148,6 +149,55 @@ TEST_F(Recorder, AGifOfARunShowsItFromTheStartWindowToTheSortedRowAndItsCounters
     EXPECT_LT(Mismatch(drawn, d.last, 24, counters), 0.01);
     EXPECT_GT(Mismatch(StartWindow(asc, "651", "13"), d.last, 24, counters), 0.01);
     EXPECT_GT(Mismatch(StartWindow(asc, "650", "12"), d.last, 24, counters), 0.01);
+}
+
+// The recorder takes the window's picture from its backing store, where
+// processing messages repaints only what changed. Every frame, and every
+// repeat, must still be the window as a whole repaint draws it.
+class WholeRepaintCheck final : public FrameSink {
+public:
+    void frame(const QImage& image) override {
+        last_ = image.convertToFormat(QImage::Format_RGB32);
+        check(last_);
+        ++frames;
+    }
+    void repeat() override {
+        check(last_);
+        ++repeats;
+    }
+    int frames = 0, repeats = 0, wrong = 0;
+    int firstWrong = -1;
+
+private:
+    void check(const QImage& picture) {
+        MainWindow* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = dynamic_cast<MainWindow*>(w)) window = m;
+        ASSERT_NE(window, nullptr);
+        if (window->grab().toImage().convertToFormat(QImage::Format_RGB32) == picture) return;
+        if (firstWrong < 0) firstWrong = frames + repeats;
+        ++wrong;
+    }
+    QImage last_;
+};
+
+TEST_F(Recorder, EveryFrameIsTheWholeWindowAsRepainted) {
+    struct Case {
+        const char* entry;
+        StartingRow::Kind row;
+    } cases[] = {{"selection", StartingRow::Kind::Descending}, {"natural_merge", StartingRow::Kind::Shuffled}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Plan plan;
+        plan.entry = EntryIndex(c.entry);
+        plan.row.kind = c.row;
+        plan.speed = 16;
+        WholeRepaintCheck check;
+        Record(plan, check);
+        EXPECT_EQ(check.frames + check.repeats, FrameCount(plan, RunLength(plan.entry, plan.row)));
+        EXPECT_GT(check.frames, 100);
+        EXPECT_EQ(check.wrong, 0) << "first at frame " << check.firstWrong;
+    }
 }
 
 TEST_F(Recorder, TheSameArgumentsGiveTheSameBytes) {

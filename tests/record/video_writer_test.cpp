@@ -263,6 +263,37 @@ TEST(VideoWriter, HonoursTheStride) {
         for (int x = 0; x < 100; ++x) ASSERT_EQ(d.first.at(x, y), p.at(x, y)) << x << "," << y;
 }
 
+// Each frame is compared with the one before in tiles: a change of one
+// pixel on either side of a tile's edge, or in the last column or row of an
+// odd picture, must come out.
+TEST(VideoWriter, GifShowsChangesOfSinglePixelsAtTheTilesEdges) {
+    ScratchDir dir;
+    const int w = 131, h = 35;
+    const Picture first = Scene(w, h, 0);
+    const struct {
+        int x, y;
+    } spots[] = {{0, 0}, {63, 15}, {64, 16}, {127, 31}, {128, 32}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(testing::Message() << spot.x << "," << spot.y);
+        Picture changed = first;
+        const uint32_t ink = first.at(spot.x, spot.y) == test::kBlack ? test::kWhite : test::kBlack;
+        changed.pixels[size_t(spot.y) * w + spot.x] = 0xFF000000u | ink;
+        VideoWriter writer;
+        ASSERT_TRUE(writer.open(dir / "pixel.gif", w, h, 10, kColours)) << writer.error();
+        ASSERT_TRUE(writer.addFrame(first.bytes(), first.stride()));
+        ASSERT_TRUE(writer.addFrame(changed.bytes(), changed.stride()));
+        ASSERT_TRUE(writer.finish()) << writer.error();
+        Decoded d;
+        ASSERT_EQ(test::ReadBack(dir / "pixel.gif", &d), "");
+        ASSERT_EQ(d.frames, 2);
+        EXPECT_EQ(d.last.pixels.size(), changed.pixels.size());
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) wrong += d.last.at(x, y) != changed.at(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 struct BadTarget {
     const char* what;
     std::string path;  // relative paths are inside the scratch directory

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QBackingStore>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -74,12 +75,19 @@ void Record(const Plan& plan, FrameSink& sink) {
     PlaceStartingRow(prog, plan.row);
     PaintWatch paints(&form);
 
+    // The offscreen platform keeps the window's whole picture in its backing
+    // store, and processing messages repaints there only what changed:
+    // grabbing would paint the whole window again for every frame.
+    auto* kept = form.backingStore() ? dynamic_cast<QImage*>(form.backingStore()->paintDevice()) : nullptr;
+    QImage grabbed;
+
     long next = 0;         // the next frame to write
-    bool changed = true;   // since the last frame grabbed
+    bool changed = true;   // since the last frame taken
     const Micros start = clock.now();
     const auto write = [&] {
         changed = paints.takeChanged() || changed;
-        if (changed) sink.frame(form.grab().toImage());
+        if (changed && kept) sink.frame(*kept);
+        else if (changed) sink.frame(grabbed = form.grab().toImage());
         else sink.repeat();
         changed = false;
     };

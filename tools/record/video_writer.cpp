@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "tools/record/temp_file.h"
+#include "tools/record/yuv.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 namespace varno::record {
@@ -86,6 +86,30 @@ int FreshFrame(AVFrame* frame, const AVCodecContext* enc, const std::array<uint3
     return 0;
 }
 
+// Makes the frame writable again while the encoder still holds it (GIF
+// compares with the previous picture), keeping its picture.
+int Unshare(AVFrame* frame, const AVCodecContext* enc, const std::array<uint32_t, kPaletteSize>& palette) {
+    if (av_frame_is_writable(frame)) return 0;
+    AVFrame* held = av_frame_clone(frame);
+    if (!held) return AVERROR(ENOMEM);
+    int ret = FreshFrame(frame, enc, palette);
+    if (ret >= 0) {
+        // Whole planes, padding included, so that stays as zeroed.
+        const int planes = enc->pix_fmt == AV_PIX_FMT_PAL8 ? 1 : 3;
+        for (int i = 0; i < planes; ++i) {
+            const int rows = i == 0 ? frame->height : frame->height / 2;
+            if (frame->linesize[i] != held->linesize[i]) ret = AVERROR_BUG;
+            else std::memcpy(frame->data[i], held->data[i], size_t(frame->linesize[i]) * rows);
+        }
+    }
+    av_frame_free(&held);
+    return ret;
+}
+
+// Tiles in which the picture is compared with the previous one: even sides,
+// so no 2x2 block of the colour conversion straddles two of them.
+constexpr int kTileWidth = 64, kTileHeight = 16;
+
 }  // namespace
 
 std::optional<Container> ContainerFor(std::string_view path) {
@@ -109,10 +133,12 @@ struct VideoWriter::State {
     AVStream* stream = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
-    SwsContext* sws = nullptr;
     std::array<uint32_t, kPaletteSize> palette{};
     std::unique_ptr<PaletteMapper> mapper;
-    std::vector<uint32_t> staging;  // the picture padded to even sides
+    // The last picture handed in, as handed in: only what differs from it is
+    // converted again.
+    std::vector<uint32_t> previous;
+    std::vector<char> changedTiles;  // one row of tiles
     int width = 0, height = 0;  // as handed in
     int64_t nextPts = 0;
     bool haveFrame = false;
@@ -122,7 +148,6 @@ struct VideoWriter::State {
         // The GIF muxer frees the packet it holds back only in its trailer;
         // the others clean up without one (and MP4's would rewrite the file).
         if (container == Container::Gif && headerWritten && !trailerWritten) av_write_trailer(fmt);
-        sws_freeContext(sws);
         av_frame_free(&frame);
         av_packet_free(&packet);
         avcodec_free_context(&enc);
@@ -250,6 +275,8 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps,
         enc->color_primaries = AVCOL_PRI_BT709;
         enc->color_trc = AVCOL_TRC_BT709;
         enc->color_range = AVCOL_RANGE_MPEG;
+        // Each 2x2 block's colour is its mean (tools/record/yuv.h).
+        enc->chroma_sample_location = AVCHROMA_LOC_CENTER;
     }
 
     ret = avcodec_open2(enc, codec, nullptr);
@@ -278,18 +305,8 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps,
     if (!st.frame || !st.packet) return fail("out of memory");
     ret = FreshFrame(st.frame, enc, st.palette);
     if (ret < 0) return fail("out of memory for a frame: " + AvError(ret));
-    if (*container != Container::Gif) {
-        if (enc->width != width || enc->height != height)
-            st.staging.resize(size_t(enc->width) * enc->height);
-        st.sws = sws_getContext(enc->width, enc->height, AV_PIX_FMT_RGB32, enc->width, enc->height,
-                                AV_PIX_FMT_YUV420P,
-                                SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr,
-                                nullptr);
-        if (!st.sws) return fail("cannot set up the colour conversion");
-        // Full-range RGB in, limited-range BT.709 out, as tagged above.
-        sws_setColorspaceDetails(st.sws, sws_getCoefficients(SWS_CS_ITU709), 1,
-                                 sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16);
-    }
+    st.previous.resize(size_t(width) * height);
+    st.changedTiles.resize(size_t(width + kTileWidth - 1) / kTileWidth);
     return true;
 }
 
@@ -313,31 +330,50 @@ int Drain(AVCodecContext* enc, AVFormatContext* fmt, AVStream* stream, AVPacket*
 bool VideoWriter::addFrame(const uint8_t* pixels, int stride) {
     if (!s_) return fail(error_.empty() ? "the video is not open" : error_);
     State& st = *s_;
-    // The encoder may still hold the previous picture (GIF compares with it).
-    if (!av_frame_is_writable(st.frame)) {
-        const int ret = FreshFrame(st.frame, st.enc, st.palette);
-        if (ret < 0) return fail("out of memory for a frame: " + AvError(ret));
-    }
+    const int ret = Unshare(st.frame, st.enc, st.palette);
+    if (ret < 0) return fail("out of memory for a frame: " + AvError(ret));
     AVFrame* f = st.frame;
-    if (st.container == Container::Gif) {
-        for (int y = 0; y < st.height; ++y)
-            st.mapper->mapRow(pixels + ptrdiff_t(y) * stride, f->data[0] + ptrdiff_t(y) * f->linesize[0],
-                              st.width);
-    } else {
-        const uint8_t* src[1] = {pixels};
-        int srcStride[1] = {stride};
-        if (!st.staging.empty()) {
-            // Padding repeats the last column and row of the picture.
-            const int w = f->width;
-            for (int y = 0; y < f->height; ++y) {
-                uint32_t* row = &st.staging[size_t(y) * w];
-                std::memcpy(row, pixels + ptrdiff_t(std::min(y, st.height - 1)) * stride, size_t(st.width) * 4);
-                std::fill(row + st.width, row + w, row[st.width - 1]);
-            }
-            src[0] = reinterpret_cast<const uint8_t*>(st.staging.data());
-            srcStride[0] = w * 4;
+    const Yuv420 yuv{{f->data[0], f->data[1], f->data[2]}, {f->linesize[0], f->linesize[1], f->linesize[2]}};
+    // Converts and keeps one changed area.
+    const auto update = [&](Area a) {
+        for (int y = a.y; y < a.y + a.height; ++y)
+            std::memcpy(&st.previous[size_t(y) * st.width + a.x], pixels + ptrdiff_t(y) * stride + a.x * 4,
+                        size_t(a.width) * 4);
+        if (st.container == Container::Gif) {
+            for (int y = a.y; y < a.y + a.height; ++y)
+                st.mapper->mapRow(pixels + ptrdiff_t(y) * stride + a.x * 4,
+                                  f->data[0] + ptrdiff_t(y) * f->linesize[0] + a.x, a.width);
+        } else {
+            ToYuv420(pixels, stride, st.width, st.height, a, yuv);
         }
-        sws_scale(st.sws, src, srcStride, 0, f->height, f->data, f->linesize);
+    };
+    // Row by row against the previous picture; the changed tiles of each
+    // band of rows, in runs.
+    const bool all = !st.haveFrame;
+    const int tiles = static_cast<int>(st.changedTiles.size());
+    for (int top = 0; top < st.height; top += kTileHeight) {
+        const int rows = std::min(kTileHeight, st.height - top);
+        std::fill(st.changedTiles.begin(), st.changedTiles.end(), all);
+        for (int y = top; y < top + rows && !all; ++y) {
+            const uint8_t* now = pixels + ptrdiff_t(y) * stride;
+            const uint32_t* then = &st.previous[size_t(y) * st.width];
+            if (std::memcmp(now, then, size_t(st.width) * 4) == 0) continue;
+            for (int t = 0; t < tiles; ++t) {
+                if (st.changedTiles[t]) continue;
+                const int x = t * kTileWidth, w = std::min(kTileWidth, st.width - x);
+                st.changedTiles[t] = std::memcmp(now + x * 4, then + x, size_t(w) * 4) != 0;
+            }
+        }
+        for (int t = 0; t < tiles;) {
+            if (!st.changedTiles[t]) {
+                ++t;
+                continue;
+            }
+            const int first = t;
+            while (t < tiles && st.changedTiles[t]) ++t;
+            const int x = first * kTileWidth;
+            update({x, top, std::min(t * kTileWidth, st.width) - x, rows});
+        }
     }
     st.haveFrame = true;
     return repeatLast();
