@@ -9,13 +9,13 @@
 namespace varno {
 
 void RunBubble(Run& run) {
-    ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"e", "false"}},
-              {"procedure BSort;", "var i, j : integer;", "    e    : boolean;", "begin", "  j:=0", "  repeat",
-               "    e:=true; { Перестановок ещё нет }", "    for i:=24 downto j do begin",
-               "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
-               "        e:=false; { Сделана перестановка }", "      end;", "    end;", "    j:=j+1;",
-               "  until e; { Закончить если нет перестановок }", "end;"},
-              3);
+    ShowTrace(
+        run, {{"i", "0"}, {"j", "0"}, {"e", "false"}},
+        {"procedure BSort;", "var i, j : integer;", "    e    : boolean;", "begin", "  j:=0", "  repeat",
+         "    e:=true; { Перестановок ещё нет }", "    for i:=24 downto j do begin", "      if M[i]>M[i+1] then begin",
+         "        Swap(M[i],M[i+1]);", "        e:=false; { Сделана перестановка }", "      end;", "    end;",
+         "    j:=j+1;", "  until e; { Закончить если нет перестановок }", "end;"},
+        3);
     ResetRun(run);
     run.trace.atLine(3);
     run.trace.atLine(4);

@@ -9,13 +9,13 @@
 namespace varno {
 
 void RunBubbleUnbounded(Run& run) {
-    ShowTrace(run, {{"i", "0"}, {"e", "false"}},
-              {"procedure BSort;", "var i : integer;", "    e : boolean;", "begin", "  repeat",
-               "    e:=true; { Перестановок ещё нет }", "    for i:=0 to 24 do begin",
-               "      if M[i]>M[i+1] then begin", "        Swap(M[i],M[i+1]);",
-               "        e:=false; { Сделана перестановка }", "      end;", "    end;",
-               "  until e; { Закончить если нет перестановок }", "end;"},
-              3);
+    ShowTrace(
+        run, {{"i", "0"}, {"e", "false"}},
+        {"procedure BSort;", "var i : integer;", "    e : boolean;", "begin", "  repeat",
+         "    e:=true; { Перестановок ещё нет }", "    for i:=0 to 24 do begin", "      if M[i]>M[i+1] then begin",
+         "        Swap(M[i],M[i+1]);", "        e:=false; { Сделана перестановка }", "      end;", "    end;",
+         "  until e; { Закончить если нет перестановок }", "end;"},
+        3);
     ResetRun(run);
     run.trace.atLine(3);
     run.trace.atLine(4);  // once per run: a new pass starts at the e:=true line

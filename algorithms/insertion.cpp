@@ -22,12 +22,12 @@ bool SmallerThanLeft(Run& run, int j) {
 }  // namespace
 
 void RunInsertion(Run& run) {
-    ShowTrace(run, {{"I", "0"}, {"J", "0"}},
-              {"procedure InsSort;", "var i,j:integer; { в данном написании }",
-               "begin {      это модификация пузырька }", "  for i:=1 to 25 do begin", "    j:=i;",
-               "    while(M[j]<M[j-1])do begin", "      Swap(M[j],M[j-1]);", "      J:=J-1;", "    end;", "  end;",
-               "end;"},
-              2);
+    ShowTrace(
+        run, {{"I", "0"}, {"J", "0"}},
+        {"procedure InsSort;", "var i,j:integer; { в данном написании }", "begin {      это модификация пузырька }",
+         "  for i:=1 to 25 do begin", "    j:=i;", "    while(M[j]<M[j-1])do begin", "      Swap(M[j],M[j-1]);",
+         "      J:=J-1;", "    end;", "  end;", "end;"},
+        2);
     // Announced before the counters and stepping flags are reset, so a pause
     // left over from before the run stops here.
     run.trace.atLine(2);

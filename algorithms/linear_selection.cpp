@@ -12,18 +12,9 @@ namespace varno {
 void RunLinearSelection(Run& run) {
     if (run.animated()) {
         ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
-                  {"procedure LSSort;",
-                   "var i,j,k:integer;",
-                   "begin { сортировка только уникальных элементов }",
-                   "  N:=M;",
-                   "  for j:=0 to 25 do begin",
-                   "    k:=0;",
-                   "    for i:=0 to 25 do",
-                   "      if (N[k]>N[i]) and (N[i]>M[j-1])then",
-                   "        k:=i;",
-                   "    M[j]:=N[k];",
-                   "  end;",
-                   "end;"},
+                  {"procedure LSSort;", "var i,j,k:integer;", "begin { сортировка только уникальных элементов }",
+                   "  N:=M;", "  for j:=0 to 25 do begin", "    k:=0;", "    for i:=0 to 25 do",
+                   "      if (N[k]>N[i]) and (N[i]>M[j-1])then", "        k:=i;", "    M[j]:=N[k];", "  end;", "end;"},
                   2);
     }
     // Announced before the counters restart, so a pause left over from

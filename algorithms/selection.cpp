@@ -11,9 +11,8 @@ void RunSelection(Run& run) {
     if (run.animated()) {
         ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
                   {"procedure SSort;", "var i : integer;", "    j : integer;", "    k : integer;", "begin",
-                   "  for j:=0 to 24 do begin", "    k:=j;", "    for i:=j+1 to 25 do begin",
-                   "      if M[k]>M[i] then", "        k:=i;", "    end;", "    Swap(M[j],M[k]);", "  end;",
-                   "end;"},
+                   "  for j:=0 to 24 do begin", "    k:=j;", "    for i:=j+1 to 25 do begin", "      if M[k]>M[i] then",
+                   "        k:=i;", "    end;", "    Swap(M[j],M[k]);", "  end;", "end;"},
                   4);
     }
     ResetRun(run);

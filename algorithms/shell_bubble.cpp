@@ -13,8 +13,8 @@ void RunShellBubble(Run& run) {
     ShowTrace(run, {{"I", "0"}, {"J", "0"}, {"K", "0"}, {"N", "0"}},
               {"procedure ShSort;", "Var I,J,K,N:Integer;", "begin", "  N:=26 div 2;", "  While N<>0 do begin",
                "    K:=26-N;", "    For J:=1 to K do begin", "      I:=J;", "      While I>=1 do begin",
-               "        If M[I-1]>M[I+M-1] then", "          Swap(M[I-1],M[I+N-1]);", "        I:=I-N;",
-               "      end;", "    end;", "    N:=N div 2;", "  end;", "end;"},
+               "        If M[I-1]>M[I+M-1] then", "          Swap(M[I-1],M[I+N-1]);", "        I:=I-N;", "      end;",
+               "    end;", "    N:=N div 2;", "  end;", "end;"},
               2);
     // Announced before ResetRun, so a pause left from before the run stops here.
     run.trace.atLine(2);

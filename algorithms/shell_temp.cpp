@@ -10,11 +10,10 @@
 namespace varno {
 
 void RunShellTemp(Run& run) {
-    ShowShellTrace(run,
-                   {"begin", "  for k:=1 to 5 do begin", "    shag:=a[k];", "    for i:=shag to 25 do begin",
-                    "      GTemp:=M[i];", "      j:=i-shag;", "      while (GTemp<M[j]) and (j>=0) do begin",
-                    "        M[j+shag]:=M[j];", "        j:=j-shag;", "      end;", "      M[j+shag]:=GTemp",
-                    "    end;", "  end;", "end;"});
+    ShowShellTrace(run, {"begin", "  for k:=1 to 5 do begin", "    shag:=a[k];", "    for i:=shag to 25 do begin",
+                         "      GTemp:=M[i];", "      j:=i-shag;", "      while (GTemp<M[j]) and (j>=0) do begin",
+                         "        M[j+shag]:=M[j];", "        j:=j-shag;", "      end;", "      M[j+shag]:=GTemp",
+                         "    end;", "  end;", "end;"});
     ResetRun(run);
     run.trace.atLine(3);
     for (int k = 1; k <= 5; ++k) {

@@ -48,11 +48,13 @@ inline constexpr auto kCommands = std::to_array<CommandBinding>({
 
 inline constexpr std::size_t kCommandCount = kCommands.size();
 
-static_assert([] {
-    for (std::size_t i = 0; i < kCommands.size(); ++i)
-        if (static_cast<std::size_t>(kCommands[i].command) != i) return false;
-    return true;
-}(), "kCommands lists the commands in their order");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kCommands.size(); ++i)
+            if (static_cast<std::size_t>(kCommands[i].command) != i) return false;
+        return true;
+    }(),
+    "kCommands lists the commands in their order");
 
 const CommandBinding& BindingOf(Command c);
 

@@ -136,8 +136,8 @@ private:
 struct StartingRow {
     enum class Kind { Ascending, Descending, Shuffled, Given };
     Kind kind = Kind::Ascending;
-    int shuffles = 1;             // Shuffled: how many "<>" in a row
-    std::array<int, 26> values{}; // Given
+    int shuffles = 1;              // Shuffled: how many "<>" in a row
+    std::array<int, 26> values{};  // Given
 };
 
 // Puts row 0 into the starting order the way the window's buttons would;

@@ -90,7 +90,7 @@ struct Control {
     std::string_view caption;
     std::string_view hint;
     std::optional<Command> command = std::nullopt;  // a button's
-    std::string_view spoken = {};  // what a screen reader calls a control without a caption
+    std::string_view spoken = {};                   // what a screen reader calls a control without a caption
 };
 
 inline constexpr auto kControls = std::to_array<Control>({
@@ -121,16 +121,18 @@ inline constexpr auto kControls = std::to_array<Control>({
 });
 
 // Every button has a command and every command one button.
-static_assert([] {
-    std::array<int, kCommandCount> buttons{};
-    for (const Control& c : kControls) {
-        if ((c.kind == Kind::Button) != c.command.has_value()) return false;
-        if (c.command) ++buttons[static_cast<std::size_t>(*c.command)];
-    }
-    for (int n : buttons)
-        if (n != 1) return false;
-    return true;
-}(), "each command has exactly one button in kControls, and each button a command");
+static_assert(
+    [] {
+        std::array<int, kCommandCount> buttons{};
+        for (const Control& c : kControls) {
+            if ((c.kind == Kind::Button) != c.command.has_value()) return false;
+            if (c.command) ++buttons[static_cast<std::size_t>(*c.command)];
+        }
+        for (int n : buttons)
+            if (n != 1) return false;
+        return true;
+    }(),
+    "each command has exactly one button in kControls, and each button a command");
 
 // The row of the command's button.
 constexpr const Control& ButtonOf(Command command) {
@@ -140,8 +142,8 @@ constexpr const Control& ButtonOf(Command command) {
 }
 
 // Keyboard focus order.
-inline constexpr auto kTabOrder = std::to_array<std::string_view>(
-    {"chooser", "shuffle", "ascending", "descending", "start", "finish", "watch", "listing", "pause", "next",
-     "continue"});
+inline constexpr auto kTabOrder =
+    std::to_array<std::string_view>({"chooser", "shuffle", "ascending", "descending", "start", "finish", "watch",
+                                     "listing", "pause", "next", "continue"});
 
 }  // namespace varno::layout

@@ -42,8 +42,8 @@ using StandIns = std::function<void(Views&)>;
 class Program {
 public:
     Program(Toolkit& toolkit, const Views& views)
-        : toolkit(toolkit), views(views), board(toolkit, mode, views.board), trace(toolkit, mode, views.trace()),
-          run{toolkit, mode, board, trace, random} {}
+        : toolkit(toolkit), views(views), board(toolkit, mode, views.board),
+          trace(toolkit, mode, views.trace()), run{toolkit, mode, board, trace, random} {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

@@ -67,8 +67,8 @@ public:
     }
 
     static QDBusMessage nameRequest(const Ref& r) {
-        QDBusMessage m = QDBusMessage::createMethodCall(r.service, r.path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                        QStringLiteral("Get"));
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            r.service, r.path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         m.setArguments({kAccessible, QStringLiteral("Name")});
         return m;
     }
@@ -121,13 +121,15 @@ private:
 QDBusConnection AccessibilityBus(int timeoutMs) {
     const QDBusConnection session = QDBusConnection::sessionBus();
     if (!session.isConnected()) throw Failure{QStringLiteral("no session bus (DBUS_SESSION_BUS_ADDRESS)")};
-    const QDBusMessage m = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                          QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    const QDBusMessage m =
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
     const QDBusMessage reply = session.call(m, QDBus::Block, timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         throw Failure{QStringLiteral("no accessibility bus (org.a11y.Bus): ") + reply.errorMessage()};
     QDBusConnection bus = QDBusConnection::connectToBus(reply.arguments().at(0).toString(), QStringLiteral("a11y"));
-    if (!bus.isConnected()) throw Failure{QStringLiteral("cannot connect to the accessibility bus: ") + bus.lastError().message()};
+    if (!bus.isConnected())
+        throw Failure{QStringLiteral("cannot connect to the accessibility bus: ") + bus.lastError().message()};
     return bus;
 }
 
@@ -143,7 +145,8 @@ Ref FindApplication(Bus& bus, const QString& app, const QElapsedTimer& since, in
                 // An application that has gone meanwhile.
             }
         }
-        if (since.elapsed() > limitMs) throw Failure{QStringLiteral("no application named ") + app + QStringLiteral(" on the accessibility bus")};
+        if (since.elapsed() > limitMs)
+            throw Failure{QStringLiteral("no application named ") + app + QStringLiteral(" on the accessibility bus")};
         QThread::msleep(200);
     }
 }
@@ -182,7 +185,8 @@ int Positive(const QCommandLineParser& p, const char* option, int max) {
     bool ok = false;
     const int v = p.value(QString::fromLatin1(option)).toInt(&ok);
     if (!ok || v < 1 || v > max)
-        throw Failure{QStringLiteral("--%1 must be a whole number from 1 to %2").arg(QString::fromLatin1(option)).arg(max)};
+        throw Failure{
+            QStringLiteral("--%1 must be a whole number from 1 to %2").arg(QString::fromLatin1(option)).arg(max)};
     return v;
 }
 
@@ -203,7 +207,8 @@ int main(int argc, char** argv) {
     });
     try {
         if (!p.parse(QCoreApplication::arguments())) throw Failure{p.errorText()};
-        if (!p.positionalArguments().isEmpty()) throw Failure{QStringLiteral("unexpected argument ") + p.positionalArguments().first()};
+        if (!p.positionalArguments().isEmpty())
+            throw Failure{QStringLiteral("unexpected argument ") + p.positionalArguments().first()};
         const int count = Positive(p, "count", 10000);
         const int findMs = Positive(p, "find-seconds", 3600) * 1000;
         const qint64 walkMs = Positive(p, "walk-seconds", 3600) * qint64{1000};

@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(varno::layout::kAppTitle.data(),
-                                                     static_cast<qsizetype>(varno::layout::kAppTitle.size())));
+    QApplication::setApplicationName(
+        QString::fromUtf8(varno::layout::kAppTitle.data(), static_cast<qsizetype>(varno::layout::kAppTitle.size())));
     varno::ApplyAppearance();
     varno::MainWindow window;
     window.show();

@@ -228,13 +228,34 @@ void Glide(benchmark::State& state, int row1, int index1, int row2, int index2) 
 
 }  // namespace
 
-BENCHMARK_CAPTURE(OverheadRatio, selection_descending, "selection", true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(OverheadRatio, shell_descending, "shell", true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(OverheadRatio, reverse_merge_descending, "reverse_merge", true)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OverheadRatio, selection_descending, "selection", true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OverheadRatio, shell_descending, "shell", true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OverheadRatio, reverse_merge_descending, "reverse_merge", true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 // Each glide goes back and forth, so every repetition starts from the same places.
-BENCHMARK_CAPTURE(Glide, neighbours, 0, 3, 0, 4)->Repetitions(20)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Glide, index0_with_25, 0, 0, 0, 25)->Repetitions(20)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Glide, straight_down, 0, 5, 1, 5)->Repetitions(20)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Glide, neighbours, 0, 3, 0, 4)
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Glide, index0_with_25, 0, 0, 0, 25)
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Glide, straight_down, 0, 5, 1, 5)
+    ->Repetitions(20)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CpuWhileWaiting)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(CpuWhileIdle)->Arg(60)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -72,8 +72,8 @@ void BM_GlideFrame(benchmark::State& state) {
         g = (g + 1) % (kFrames + 1);
     }
     // Proof that each frame really repainted the bar area.
-    state.counters["paints_per_frame"] =
-        benchmark::Counter(static_cast<double>(counter.paints - paintsBefore) / static_cast<double>(state.iterations()));
+    state.counters["paints_per_frame"] = benchmark::Counter(static_cast<double>(counter.paints - paintsBefore) /
+                                                            static_cast<double>(state.iterations()));
     BarArea(window)->removeEventFilter(&counter);
 }
 BENCHMARK(BM_GlideFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9);

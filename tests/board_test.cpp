@@ -36,9 +36,8 @@ TEST(Board, ReadsCountOnlyInsideTheBoardAndOnlyWhileAnimated) {
         int row, index, value;
         bool counted;
     } cases[] = {
-        {0, 0, 1, true},  {0, 25, 26, true}, {-1, 0, 6, true}, {-1, 5, 6, true}, {-1, -40, 6, true},
-        {1, 3, 0, true},  {0, 26, 0, false}, {0, -1, 0, false}, {3, 0, 0, false}, {-2, 0, 0, false},
-        {2, 26, 0, false},
+        {0, 0, 1, true},   {0, 25, 26, true}, {-1, 0, 6, true}, {-1, 5, 6, true},  {-1, -40, 6, true}, {1, 3, 0, true},
+        {0, 26, 0, false}, {0, -1, 0, false}, {3, 0, 0, false}, {-2, 0, 0, false}, {2, 26, 0, false},
     };
     for (const Case& k : cases) {
         const int before = std::stoi(s.comparisons());
@@ -194,7 +193,7 @@ TEST(Exchange, FrameCountsFollowTheHorizontalDistance) {
     struct Case {
         int r1, i1, r2, i2, frames;
     } cases[] = {
-        {0, 5, 1, 5, 52}, {0, 3, 0, 4, 17}, {0, 3, 0, 5, 15}, {0, 0, 0, 5, 22},
+        {0, 5, 1, 5, 52},   {0, 3, 0, 4, 17},  {0, 3, 0, 5, 15},   {0, 0, 0, 5, 22},
         {0, 25, -1, 0, 15}, {0, 0, 0, 25, 93}, {0, 0, -1, 0, 102}, {2, 0, 1, 25, 93},
     };
     for (const Case& k : cases) {

@@ -18,10 +18,10 @@ namespace {
 using sim::AtAnnouncement;
 using sim::AtCall;
 using sim::AtWait;
-using varno::Command;
 using sim::Click;
 using sim::Do;
 using sim::Sim;
+using varno::Command;
 
 const int kSelection = EntryIndex("selection");
 
@@ -32,8 +32,8 @@ struct Buttons {
 Buttons Commands(const Sim& s) {
     const bool all = s.enabled(Command::Shuffle) && s.enabled(Command::Ascending) && s.enabled(Command::Descending) &&
                      s.enabled(Command::Start);
-    const bool none = !s.enabled(Command::Shuffle) && !s.enabled(Command::Ascending) && !s.enabled(Command::Descending) &&
-                      !s.enabled(Command::Start);
+    const bool none = !s.enabled(Command::Shuffle) && !s.enabled(Command::Ascending) &&
+                      !s.enabled(Command::Descending) && !s.enabled(Command::Start);
     EXPECT_TRUE(all || none) << "the three presets and Start always go together";
     return {all, s.enabled(Command::Finish)};
 }
@@ -113,7 +113,10 @@ TEST(Finish, EveryMomentEndsConsistent) {
         const char* name;
         std::function<void(Sim&)> arrange;
     } cases[] = {
-        {"running", [](Sim& s) { s.at(AtAnnouncement{8, 40}, Click{Command::Finish}); }},
+        {"running",
+         [](Sim& s) {
+             s.at(AtAnnouncement{8, 40}, Click{Command::Finish});
+         }},
         {"armed",
          [](Sim& s) {
              s.at(AtAnnouncement{8, 40}, Click{Command::Pause});

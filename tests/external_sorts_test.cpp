@@ -25,10 +25,10 @@ namespace {
 
 using sim::AtCall;
 using sim::AtWait;
-using varno::Command;
 using sim::Click;
 using sim::Do;
 using sim::Sim;
+using varno::Command;
 
 const int kMerge = EntryIndex("merge");
 const int kNaturalMerge = EntryIndex("natural_merge");
@@ -77,11 +77,11 @@ public:
         std::array<int, 79> last{};
         std::vector<Move> moves;
         std::vector<std::string> faults;
-        std::vector<std::vector<int>> before;        // row 0 as each pass began
-        std::vector<std::vector<int>> dealt1, dealt2; // rows 1 and 2 once row 0 was emptied
-        std::vector<std::vector<int>> merged;         // row 0 at each pass end
+        std::vector<std::vector<int>> before;          // row 0 as each pass began
+        std::vector<std::vector<int>> dealt1, dealt2;  // rows 1 and 2 once row 0 was emptied
+        std::vector<std::vector<int>> merged;          // row 0 at each pass end
         std::vector<std::string> exchangesAtPassEnd;
-        std::function<void(std::size_t)> onMove;      // called with the number of moves so far
+        std::function<void(std::size_t)> onMove;  // called with the number of moves so far
         bool stopped = false;
     };
 
@@ -167,7 +167,8 @@ private:
             w.dealt2.push_back(Row(now, 2));
         }
         if (held == 26) {
-            if (Held(now, 1) != 0 || Held(now, 2) != 0) w.faults.push_back(where.str() + "pass ended with values aside");
+            if (Held(now, 1) != 0 || Held(now, 2) != 0)
+                w.faults.push_back(where.str() + "pass ended with values aside");
             w.merged.push_back(Row(now, 0));
             w.exchangesAtPassEnd.push_back(w.sim->exchanges());
         }
@@ -475,8 +476,8 @@ TEST(NaturalMerge, FinishWhileStoppedOnAnyLine) {
 // Linear selection: the silent copy and a pause left from before
 
 struct CopyFinishCase {
-    long call;          // which message processing of the run gets the Finish
-    int rowOneHolds;    // values moved to row 1 by then
+    long call;        // which message processing of the run gets the Finish
+    int rowOneHolds;  // values moved to row 1 by then
     const char* counters;
     int selectedLine;
 };
@@ -676,8 +677,8 @@ struct TwoWayCase {
 // which: slot (0, i) is filled after a pop and still empty before one.
 TEST(NaturalMerge, BreakpointsOn22And24StopOnBothPaths) {
     const TwoWayCase cases[] = {
-        {22, 21, 20, kFromStart}, {24, 23, 22, kFromStart}, {22, 21, 20, kDescending},
-        {24, 23, 22, kDescending}, {22, 21, 20, kShuffled},   {24, 23, 22, kShuffled},
+        {22, 21, 20, kFromStart},  {24, 23, 22, kFromStart}, {22, 21, 20, kDescending},
+        {24, 23, 22, kDescending}, {22, 21, 20, kShuffled},  {24, 23, 22, kShuffled},
     };
     for (const TwoWayCase& c : cases) {
         SCOPED_TRACE(c.line);

@@ -18,10 +18,10 @@
 namespace varno {
 
 struct FigureCase {
-    std::string name;                     // test name suffix
-    int entry;                            // list index
-    std::vector<Command> presets;        // clicked before the run, in order
-    std::string comparisons;              // counter texts at the end ("" when `more` checks it)
+    std::string name;              // test name suffix
+    int entry;                     // list index
+    std::vector<Command> presets;  // clicked before the run, in order
+    std::string comparisons;       // counter texts at the end ("" when `more` checks it)
     std::string exchanges;
     std::vector<std::pair<std::string, std::string>> watch;  // rows that must end with these texts
     std::vector<std::pair<int, long>> announcements;         // line -> times announced in the run

@@ -58,20 +58,37 @@ std::function<void(sim::Sim&)> NaturalMergeShape(long passes) {
 }
 
 const FigureCase kNaturalMerge[] = {
-    {"NaturalMerge_Ascending", EntryIndex("natural_merge"), kFromStart, "100", "52", {{"f", "true"}, {"i", "25"}},
+    {"NaturalMerge_Ascending",
+     EntryIndex("natural_merge"),
+     kFromStart,
+     "100",
+     "52",
+     {{"f", "true"}, {"i", "25"}},
      {{13, 0}, {14, 0}, {15, 0}, {21, 0}, {25, 0}, {26, 0}, {27, 0}, {29, 0}, {23, 26}, {24, 26}},
      NaturalMergeShape(1)},
-    {"NaturalMerge_Descending", EntryIndex("natural_merge"), kDescending, "2224", "832", {{"f", "true"}, {"i", "25"}}, {},
+    {"NaturalMerge_Descending",
+     EntryIndex("natural_merge"),
+     kDescending,
+     "2224",
+     "832",
+     {{"f", "true"}, {"i", "25"}},
+     {},
      NaturalMergeShape(16)},
-    {"NaturalMerge_FirstShuffle", EntryIndex("natural_merge"), kShuffled, "1434", "520", {{"f", "true"}, {"i", "25"}}, {},
+    {"NaturalMerge_FirstShuffle",
+     EntryIndex("natural_merge"),
+     kShuffled,
+     "1434",
+     "520",
+     {{"f", "true"}, {"i", "25"}},
+     {},
      NaturalMergeShape(10)},
 };
 
 // Announcements every run makes whatever the data, with line 8 once per
 // probe that takes the candidate's place.
 std::vector<std::pair<int, long>> LinearSelectionLines(long line8) {
-    std::vector<std::pair<int, long>> lines{{2, 1},   {3, 1},   {11, 1}, {4, 26}, {5, 26},
-                                            {9, 26},  {10, 26}, {6, 676}, {7, 676}};
+    std::vector<std::pair<int, long>> lines{{2, 1},  {3, 1},   {11, 1},  {4, 26}, {5, 26},
+                                            {9, 26}, {10, 26}, {6, 676}, {7, 676}};
     if (line8 >= 0) lines.emplace_back(8, line8);
     return lines;
 }
@@ -84,13 +101,28 @@ std::string IndexOf26(const std::vector<int>& row) {
 
 const FigureCase kLinearSelection[] = {
     // Three reads a probe; line 8 j + 1 times in pass j >= 1.
-    {"LinearSelection_Ascending", EntryIndex("linear_selection"), kFromStart, "2028", "26", {{"i", "25"}, {"j", "25"}, {"k", "25"}},
+    {"LinearSelection_Ascending",
+     EntryIndex("linear_selection"),
+     kFromStart,
+     "2028",
+     "26",
+     {{"i", "25"}, {"j", "25"}, {"k", "25"}},
      LinearSelectionLines(350)},
     // 325 probes of an empty slot against a held candidate cost a fourth read.
-    {"LinearSelection_Descending", EntryIndex("linear_selection"), kDescending, "2353", "26", {{"i", "25"}, {"j", "25"}, {"k", "0"}},
+    {"LinearSelection_Descending",
+     EntryIndex("linear_selection"),
+     kDescending,
+     "2353",
+     "26",
+     {{"i", "25"}, {"j", "25"}, {"k", "0"}},
      LinearSelectionLines(325)},
-    {"LinearSelection_FirstShuffle", EntryIndex("linear_selection"), kShuffled, "2302", "26",
-     {{"i", "25"}, {"j", "25"}, {"k", IndexOf26(sim::kFirstShuffle)}}, LinearSelectionLines(-1)},
+    {"LinearSelection_FirstShuffle",
+     EntryIndex("linear_selection"),
+     kShuffled,
+     "2302",
+     "26",
+     {{"i", "25"}, {"j", "25"}, {"k", IndexOf26(sim::kFirstShuffle)}},
+     LinearSelectionLines(-1)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Merge, Figures, ::testing::ValuesIn(kMerge), FigureName);

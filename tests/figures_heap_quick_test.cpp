@@ -146,7 +146,13 @@ const std::vector<std::pair<std::string, std::string>> kQuickEnd{{"Глубин�
 
 const FigureCase kQuickRows[] = {
     // Every pass meets at the pivot: line 14 once per activation, nothing moves.
-    {"Hoare_Ascending", kHoare, kFromStart, "123", "0", kQuickEnd, {{14, 15}},
+    {"Hoare_Ascending",
+     kHoare,
+     kFromStart,
+     "123",
+     "0",
+     kQuickEnd,
+     {{14, 15}},
      [](sim::Sim& s) {
          Quick({15, 4, 0})(s);
          EXPECT_EQ(s.timesAnnounced(10) + s.timesAnnounced(12), 78);
@@ -156,8 +162,16 @@ const FigureCase kQuickRows[] = {
     {"Hoare_FirstShuffle", kHoare, kShuffled, "163", "24", kQuickEnd, {}, Quick({20, 6, 202})},
     // The drawn slot stops both scans, so ascending input never moves a bar.
     {"HoareRandom_FromStart", kHoareRandom, kFromStart, "195", "0", kQuickEnd, {}, Quick({18, 10, 18})},
-    {"HoareRandom_Descending", kHoareRandom, kDescending, "213", "13", kQuickEnd, {},
-     [](sim::Sim& s) { Quick({0, 0, s.timesAnnounced(4)})(s); }},
+    {"HoareRandom_Descending",
+     kHoareRandom,
+     kDescending,
+     "213",
+     "13",
+     kQuickEnd,
+     {},
+     [](sim::Sim& s) {
+         Quick({0, 0, s.timesAnnounced(4)})(s);
+     }},
     {"HoareRandom_FirstShuffle", kHoareRandom, kShuffled, "172", "30", kQuickEnd, {}, Quick({22, 8, 202 + 22})},
 };
 

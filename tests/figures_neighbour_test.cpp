@@ -63,9 +63,9 @@ void ExpectLines(sim::Sim& s, const Lines& lines) {
 // ---- RunBubble (entry 1): F..L = 7..12, pass lines 6, 13, 14.
 
 Lines BubbleLines(long passes, long compared, long exchanged) {
-    return {{3, 1},         {4, 1},         {5, 1},         {6, passes},    {7, compared},
-            {8, compared},  {9, exchanged}, {10, exchanged}, {11, exchanged}, {12, compared},
-            {13, passes},   {14, passes},   {15, 1}};
+    return {{3, 1},        {4, 1},         {5, 1},          {6, passes},     {7, compared},
+            {8, compared}, {9, exchanged}, {10, exchanged}, {11, exchanged}, {12, compared},
+            {13, passes},  {14, passes},   {15, 1}};
 }
 
 void BubbleOnTheFirstShuffle(sim::Sim& s) {
@@ -85,9 +85,8 @@ void BubbleOnTheFirstShuffle(sim::Sim& s) {
 
 Lines UnboundedLines(long passes, long exchanged) {
     const long compared = 25 * passes;
-    return {{3, 1},          {4, 1},         {5, passes},    {6, compared},  {7, compared},
-            {8, exchanged},  {9, exchanged}, {10, exchanged}, {11, compared}, {12, passes},
-            {13, 1}};
+    return {{3, 1},         {4, 1},          {5, passes},    {6, compared}, {7, compared}, {8, exchanged},
+            {9, exchanged}, {10, exchanged}, {11, compared}, {12, passes},  {13, 1}};
 }
 
 void UnboundedOnTheFirstShuffle(sim::Sim& s) {
@@ -103,10 +102,10 @@ void UnboundedOnTheFirstShuffle(sim::Sim& s) {
 
 // Descending input: pass k compares 25 - 2k pairs up and 24 - 2k down, every
 // comparison exchanges, and the last pass (k = 12) goes down without a pair.
-const Lines kShakerDescendingLines = {
-    {3, 1},    {4, 1},    {5, 1},    {6, 13},   {7, 169},  {8, 169},  {9, 169},  {10, 169}, {11, 169},
-    {12, 169}, {13, 13},  {14, 13},  {15, 156}, {16, 156}, {17, 156}, {18, 156}, {19, 156}, {20, 156},
-    {21, 13},  {22, 13},  {23, 13},  {24, 1}};
+const Lines kShakerDescendingLines = {{3, 1},    {4, 1},    {5, 1},    {6, 13},   {7, 169},  {8, 169},
+                                      {9, 169},  {10, 169}, {11, 169}, {12, 169}, {13, 13},  {14, 13},
+                                      {15, 156}, {16, 156}, {17, 156}, {18, 156}, {19, 156}, {20, 156},
+                                      {21, 13},  {22, 13},  {23, 13},  {24, 1}};
 
 void ShakerOnTheFirstShuffle(sim::Sim& s) {
     const long exchanged = Inversions(sim::kFirstShuffle);
@@ -125,8 +124,7 @@ void ShakerOnTheFirstShuffle(sim::Sim& s) {
 // ---- RunInsertion (entry 3): while line 5 only for a test that holds.
 
 Lines InsertionLines(long exchanged) {
-    return {{2, 1}, {3, 25}, {4, 25}, {5, exchanged}, {6, exchanged}, {7, exchanged}, {8, exchanged}, {9, 25},
-            {10, 1}};
+    return {{2, 1}, {3, 25}, {4, 25}, {5, exchanged}, {6, exchanged}, {7, exchanged}, {8, exchanged}, {9, 25}, {10, 1}};
 }
 
 void InsertionOnTheFirstShuffle(sim::Sim& s) {
@@ -150,30 +148,101 @@ void NothingLitNothingSlept(sim::Sim& s) {
 }
 
 const FigureCase kRows[] = {
-    {"Bubble_Ascending", EntryIndex("bubble"), kFromStart, "50", "0", {{"i", "0"}, {"j", "1"}, {"e", "true"}}, BubbleLines(1, 25, 0)},
-    {"Bubble_Descending", EntryIndex("bubble"), kDescending, "650", "325", {{"i", "24"}, {"j", "26"}, {"e", "true"}},
+    {"Bubble_Ascending",
+     EntryIndex("bubble"),
+     kFromStart,
+     "50",
+     "0",
+     {{"i", "0"}, {"j", "1"}, {"e", "true"}},
+     BubbleLines(1, 25, 0)},
+    {"Bubble_Descending",
+     EntryIndex("bubble"),
+     kDescending,
+     "650",
+     "325",
+     {{"i", "24"}, {"j", "26"}, {"e", "true"}},
      BubbleLines(26, 325, 325)},
     {"Bubble_FirstShuffle", EntryIndex("bubble"), kShuffled, "", "", {{"e", "true"}}, {}, BubbleOnTheFirstShuffle},
 
-    {"BubbleUnbounded_Ascending", EntryIndex("bubble_unbounded"), kFromStart, "50", "0", {{"i", "24"}, {"e", "true"}}, UnboundedLines(1, 0)},
-    {"BubbleUnbounded_Descending", EntryIndex("bubble_unbounded"), kDescending, "1300", "325", {{"i", "24"}, {"e", "true"}},
+    {"BubbleUnbounded_Ascending",
+     EntryIndex("bubble_unbounded"),
+     kFromStart,
+     "50",
+     "0",
+     {{"i", "24"}, {"e", "true"}},
+     UnboundedLines(1, 0)},
+    {"BubbleUnbounded_Descending",
+     EntryIndex("bubble_unbounded"),
+     kDescending,
+     "1300",
+     "325",
+     {{"i", "24"}, {"e", "true"}},
      UnboundedLines(26, 325)},
-    {"BubbleUnbounded_FirstShuffle", EntryIndex("bubble_unbounded"), kShuffled, "", "", {{"i", "24"}, {"e", "true"}}, {},
+    {"BubbleUnbounded_FirstShuffle",
+     EntryIndex("bubble_unbounded"),
+     kShuffled,
+     "",
+     "",
+     {{"i", "24"}, {"e", "true"}},
+     {},
      UnboundedOnTheFirstShuffle},
 
-    {"Shaker_Ascending", EntryIndex("shaker"), kFromStart, "50", "0", {{"i", "24"}, {"e", "true"}, {"k", "1"}},
-     {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 25}, {8, 25}, {9, 0}, {12, 25}, {13, 1}, {14, 0}, {15, 0}, {18, 0},
-      {21, 0}, {22, 1}, {23, 1}, {24, 1}}},
-    {"Shaker_Descending", EntryIndex("shaker"), kDescending, "650", "325", {{"i", "12"}, {"e", "true"}, {"k", "13"}},
+    {"Shaker_Ascending",
+     EntryIndex("shaker"),
+     kFromStart,
+     "50",
+     "0",
+     {{"i", "24"}, {"e", "true"}, {"k", "1"}},
+     {{3, 1},
+      {4, 1},
+      {5, 1},
+      {6, 1},
+      {7, 25},
+      {8, 25},
+      {9, 0},
+      {12, 25},
+      {13, 1},
+      {14, 0},
+      {15, 0},
+      {18, 0},
+      {21, 0},
+      {22, 1},
+      {23, 1},
+      {24, 1}}},
+    {"Shaker_Descending",
+     EntryIndex("shaker"),
+     kDescending,
+     "650",
+     "325",
+     {{"i", "12"}, {"e", "true"}, {"k", "13"}},
      kShakerDescendingLines},
     {"Shaker_FirstShuffle", EntryIndex("shaker"), kShuffled, "", "", {{"e", "true"}}, {}, ShakerOnTheFirstShuffle},
 
-    {"Insertion_Ascending", EntryIndex("insertion"), kFromStart, "50", "0", {{"I", "25"}, {"J", "25"}}, InsertionLines(0),
+    {"Insertion_Ascending",
+     EntryIndex("insertion"),
+     kFromStart,
+     "50",
+     "0",
+     {{"I", "25"}, {"J", "25"}},
+     InsertionLines(0),
      NothingLitNothingSlept},
     // Each value goes down to position 0, where the test reads position -1
     // as an uncounted 0: 2 x 325 + 25.
-    {"Insertion_Descending", EntryIndex("insertion"), kDescending, "675", "325", {{"I", "25"}, {"J", "0"}}, InsertionLines(325)},
-    {"Insertion_FirstShuffle", EntryIndex("insertion"), kShuffled, "", "", {{"I", "25"}}, {}, InsertionOnTheFirstShuffle},
+    {"Insertion_Descending",
+     EntryIndex("insertion"),
+     kDescending,
+     "675",
+     "325",
+     {{"I", "25"}, {"J", "0"}},
+     InsertionLines(325)},
+    {"Insertion_FirstShuffle",
+     EntryIndex("insertion"),
+     kShuffled,
+     "",
+     "",
+     {{"I", "25"}},
+     {},
+     InsertionOnTheFirstShuffle},
 };
 
 INSTANTIATE_TEST_SUITE_P(Neighbour, Figures, ::testing::ValuesIn(kRows), FigureName);

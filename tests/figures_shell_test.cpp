@@ -18,20 +18,19 @@ const char* const kStepsDeclared = "const a:array[1..5]of integer = (17,9,5,3,1)
 // Announcements of a step-table run that are fixed by the table alone:
 // 95 insertions (9 + 17 + 21 + 23 + 25), five steps.
 std::vector<std::pair<int, long>> ShellLines(long moves) {
-    return {{3, 1}, {4, 5}, {5, 5}, {6, 95}, {7, 95}, {8, 95 + moves}, {9, moves}, {10, moves}, {11, moves},
-            {12, 95}, {13, 5}, {14, 1}};
+    return {{3, 1},     {4, 5},      {5, 5},      {6, 95},  {7, 95}, {8, 95 + moves},
+            {9, moves}, {10, moves}, {11, moves}, {12, 95}, {13, 5}, {14, 1}};
 }
 
 std::vector<std::pair<int, long>> ShellTempLines(long moves) {
-    return {{3, 1},         {4, 5},      {5, 5},       {6, 95},      {7, 95},  {8, 95},
-            {9, 95 + moves}, {10, moves}, {11, moves}, {12, moves}, {13, 95}, {14, 95},
-            {15, 5},        {16, 1}};
+    return {{3, 1},      {4, 5},      {5, 5},      {6, 95},  {7, 95},  {8, 95}, {9, 95 + moves},
+            {10, moves}, {11, moves}, {12, moves}, {13, 95}, {14, 95}, {15, 5}, {16, 1}};
 }
 
 // Four passes (N = 13, 6, 3, 1) of 13 + 20 + 23 + 25 walks and 13 + 44 +
 // 100 + 325 compared pairs, whatever the data.
 std::vector<std::pair<int, long>> ShellBubbleLines(long exchanges) {
-    return {{0, 0},   {1, 0},   {2, 1},   {3, 1},          {4, 4},   {5, 4},   {6, 81},  {7, 81}, {8, 482},
+    return {{0, 0},   {1, 0},          {2, 1},    {3, 1},    {4, 4},   {5, 4},  {6, 81}, {7, 81}, {8, 482},
             {9, 482}, {10, exchanges}, {11, 482}, {12, 482}, {13, 81}, {14, 4}, {15, 4}, {16, 1}};
 }
 
@@ -79,45 +78,80 @@ long long RoundTripFrames() {
 }
 
 const FigureCase kRows[] = {
-    {"Shell_Ascending", kShell, kFromStart, "190", "0",
-     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"J", "24"}, {"K", "5"}, {"shag", "1"}}, ShellLines(0),
+    {"Shell_Ascending",
+     kShell,
+     kFromStart,
+     "190",
+     "0",
+     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"J", "24"}, {"K", "5"}, {"shag", "1"}},
+     ShellLines(0),
      [](sim::Sim& s) {
          StepTableListing(s, 15);
          TestsBelowZero(s, 8, 0);
          EXPECT_EQ(s.slept(), kOwnSleepShellAscending);
      }},
-    {"Shell_Descending", kShell, kDescending, "246", "35",
-     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}}, ShellLines(35),
+    {"Shell_Descending",
+     kShell,
+     kDescending,
+     "246",
+     "35",
+     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}},
+     ShellLines(35),
      [](sim::Sim& s) {
          StepTableListing(s, 15);
          TestsBelowZero(s, 8, 14);
      }},
-    {"Shell_FirstShuffle", kShell, kShuffled, "271", "48",
-     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}}, ShellLines(48),
+    {"Shell_FirstShuffle",
+     kShell,
+     kShuffled,
+     "271",
+     "48",
+     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}},
+     ShellLines(48),
      [](sim::Sim& s) { StepTableListing(s, 15); }},
 
     // Every value goes out to the temporary slot uncounted and comes back
     // counted: one exchange more per insertion than it moves.
-    {"ShellTemp_Ascending", kShellTemp, kFromStart, "190", "95",
-     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"J", "24"}, {"K", "5"}, {"shag", "1"}}, ShellTempLines(0),
+    {"ShellTemp_Ascending",
+     kShellTemp,
+     kFromStart,
+     "190",
+     "95",
+     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"J", "24"}, {"K", "5"}, {"shag", "1"}},
+     ShellTempLines(0),
      [](sim::Sim& s) {
          StepTableListing(s, 17);
          TestsBelowZero(s, 9, 0);
          EXPECT_EQ(s.slept(), kOwnSleepShellTempAscending);
          EXPECT_EQ(s.glideTicks(), RoundTripFrames());
      }},
-    {"ShellTemp_Descending", kShellTemp, kDescending, "246", "130",
-     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}}, ShellTempLines(35),
+    {"ShellTemp_Descending",
+     kShellTemp,
+     kDescending,
+     "246",
+     "130",
+     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}},
+     ShellTempLines(35),
      [](sim::Sim& s) {
          StepTableListing(s, 17);
          TestsBelowZero(s, 9, 14);
      }},
-    {"ShellTemp_FirstShuffle", kShellTemp, kShuffled, "271", "143",
-     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}}, ShellTempLines(48),
+    {"ShellTemp_FirstShuffle",
+     kShellTemp,
+     kShuffled,
+     "271",
+     "143",
+     {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}},
+     ShellTempLines(48),
      [](sim::Sim& s) { StepTableListing(s, 17); }},
 
-    {"ShellBubble_Ascending", kShellBubble, kFromStart, "964", "0",
-     {{"I", "0"}, {"J", "25"}, {"K", "25"}, {"N", "0"}}, ShellBubbleLines(0),
+    {"ShellBubble_Ascending",
+     kShellBubble,
+     kFromStart,
+     "964",
+     "0",
+     {{"I", "0"}, {"J", "25"}, {"K", "25"}, {"N", "0"}},
+     ShellBubbleLines(0),
      [](sim::Sim& s) {
          ASSERT_EQ(s.listing().items.size(), 17u);
          EXPECT_EQ(s.listing().items[9].text, "        If M[I-1]>M[I+M-1] then");
@@ -128,10 +162,20 @@ const FigureCase kRows[] = {
          EXPECT_EQ(WatchNames(s), (std::vector<std::string>{"I", "J", "K", "N"}));
          EXPECT_EQ(s.slept(), kOwnSleepShellBubble);
      }},
-    {"ShellBubble_Descending", kShellBubble, kDescending, "964", "45",
-     {{"I", "0"}, {"J", "25"}, {"K", "25"}, {"N", "0"}}, ShellBubbleLines(45)},
-    {"ShellBubble_FirstShuffle", kShellBubble, kShuffled, "964", "50",
-     {{"I", "0"}, {"J", "25"}, {"K", "25"}, {"N", "0"}}, ShellBubbleLines(50)},
+    {"ShellBubble_Descending",
+     kShellBubble,
+     kDescending,
+     "964",
+     "45",
+     {{"I", "0"}, {"J", "25"}, {"K", "25"}, {"N", "0"}},
+     ShellBubbleLines(45)},
+    {"ShellBubble_FirstShuffle",
+     kShellBubble,
+     kShuffled,
+     "964",
+     "50",
+     {{"I", "0"}, {"J", "25"}, {"K", "25"}, {"N", "0"}},
+     ShellBubbleLines(50)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, Figures, ::testing::ValuesIn(kRows), FigureName);

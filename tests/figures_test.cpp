@@ -26,7 +26,8 @@ TEST_P(Figures, AnimatedRunEndsWithTheseFigures) {
     EXPECT_EQ(s.boardProblems(), "");
     for (const auto& [name, text] : f.watch) EXPECT_EQ(s.watch(name).value_or("<no row>"), text) << "watch " << name;
     for (const auto& [line, times] : f.announcements) EXPECT_EQ(s.timesAnnounced(line), times) << "line " << line;
-    for (Command b : {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start}) EXPECT_TRUE(s.enabled(b));
+    for (Command b : {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start})
+        EXPECT_TRUE(s.enabled(b));
     EXPECT_FALSE(s.enabled(Command::Finish));
     EXPECT_EQ(s.program().trace.waitsBegun, 0);
     if (f.more) f.more(s);
@@ -38,10 +39,27 @@ std::vector<std::pair<int, long>> SelectionLines(long line9) {
 }
 
 const FigureCase kSelection[] = {
-    {"Selection_Ascending", EntryIndex("selection"), kFromStart, "650", "0", {{"i", "25"}, {"j", "24"}, {"k", "24"}}, SelectionLines(0)},
-    {"Selection_Descending", EntryIndex("selection"), kDescending, "650", "13", {{"i", "25"}, {"j", "24"}, {"k", "24"}},
+    {"Selection_Ascending",
+     EntryIndex("selection"),
+     kFromStart,
+     "650",
+     "0",
+     {{"i", "25"}, {"j", "24"}, {"k", "24"}},
+     SelectionLines(0)},
+    {"Selection_Descending",
+     EntryIndex("selection"),
+     kDescending,
+     "650",
+     "13",
+     {{"i", "25"}, {"j", "24"}, {"k", "24"}},
      SelectionLines(169)},
-    {"Selection_FirstShuffle", EntryIndex("selection"), kShuffled, "650", "", {{"j", "24"}}, {},
+    {"Selection_FirstShuffle",
+     EntryIndex("selection"),
+     kShuffled,
+     "650",
+     "",
+     {{"j", "24"}},
+     {},
      [](sim::Sim& s) {
          // One exchange per pass whose smallest value was not already in place.
          std::vector<int> row = sim::kFirstShuffle;

@@ -20,8 +20,8 @@
 namespace varno {
 namespace {
 
-using varno::Command;
 using sim::Sim;
+using varno::Command;
 
 const int kFloyd = EntryIndex("floyd");
 const int kHoare = EntryIndex("hoare");
@@ -306,7 +306,7 @@ TEST(Quicksort, SortSortsItsOwnRangeAndGivesTheDepthBack) {
         int L, R;
     } cases[] = {
         {kMiddlePivot, 0, 25}, {kMiddlePivot, 5, 20}, {kMiddlePivot, 24, 25},
-        {kRandomPivot, 0, 25}, {kRandomPivot, 3, 9}, {kRandomPivot, 0, 1},
+        {kRandomPivot, 0, 25}, {kRandomPivot, 3, 9},  {kRandomPivot, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.L) + ".." + std::to_string(c.R));

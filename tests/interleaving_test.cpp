@@ -15,8 +15,8 @@
 namespace varno {
 namespace {
 
-using varno::Command;
 using sim::Sim;
+using varno::Command;
 
 // A small generator of our own so a seed replays the same everywhere.
 class Dice {
@@ -36,7 +36,7 @@ private:
 };
 
 const Command kAllButtons[] = {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start,
-                           Command::Finish,  Command::Pause,     Command::Next,       Command::Continue};
+                               Command::Finish,  Command::Pause,     Command::Next,       Command::Continue};
 
 sim::Action RandomAction(Dice& d) {
     const int r = d.below(100);
@@ -95,13 +95,17 @@ std::string Interleave(std::uint64_t seed) {
         if (!s.sortedAndTidy()) bad << "entry " << entry << " ended unsorted or untidy; ";
         if (auto p = s.boardProblems(); !p.empty()) bad << "entry " << entry << ": " << p;
         if (s.program().trace.waitDepth != 0) bad << "a wait outlived its run; ";
-        if (s.program().mode.animated() == finished) bad << "animated " << s.program().mode.animated() << " after a run finished=" << finished << "; ";
+        if (s.program().mode.animated() == finished)
+            bad << "animated " << s.program().mode.animated() << " after a run finished=" << finished << "; ";
         if (!s.enabled(Command::Start) || !s.enabled(Command::Shuffle) || !s.enabled(Command::Ascending) ||
             !s.enabled(Command::Descending))
             bad << "Start or a preset left disabled; ";
         if (s.enabled(Command::Finish)) bad << "Finish left enabled; ";
-        if (finished && (s.comparisons() != "???" && s.comparisons() != "0")) bad << "counters after Finish: " << s.comparisons() << "; ";
-        auto decimal = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
+        if (finished && (s.comparisons() != "???" && s.comparisons() != "0"))
+            bad << "counters after Finish: " << s.comparisons() << "; ";
+        auto decimal = [](const std::string& t) {
+            return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+        };
         if (!finished && !(decimal(s.comparisons()) && decimal(s.exchanges())))
             bad << "counters " << s.comparisons() << "/" << s.exchanges() << " after an unfinished run; ";
         // Next and Continue are only ever switched together.

@@ -19,8 +19,8 @@
 namespace varno {
 namespace {
 
-using varno::Command;
 using sim::Sim;
+using varno::Command;
 
 const int kBubble = EntryIndex("bubble");
 const int kBubbleUnbounded = EntryIndex("bubble_unbounded");
@@ -38,8 +38,8 @@ std::vector<int> YellowInRowZero(Sim& s) {
 TEST(NeighbourSorts, ShakerWayDownKeepsAnExchangedPairLitOverItsLastLines) {
     // Lit pair (i, i+1) per line of both halves, seen in step mode so that
     // the fade tick stands still and only the routine lights and dims.
-    const std::map<int, bool> lit = {{7, false},  {8, true},   {9, true},   {10, false}, {11, false}, {12, false},
-                                     {15, false}, {16, true},  {17, true},  {18, true},  {19, true},  {20, false}};
+    const std::map<int, bool> lit = {{7, false},  {8, true},  {9, true},  {10, false}, {11, false}, {12, false},
+                                     {15, false}, {16, true}, {17, true}, {18, true},  {19, true},  {20, false}};
     for (Command preset : {Command::Descending, Command::Shuffle}) {
         Sim s;
         s.click(preset);
@@ -92,9 +92,9 @@ TEST(NeighbourSorts, InsertionWithAPausedLeftSetStopsAtTheFirstLineBeforeTheCoun
     struct Case {
         const char* name;
         std::function<void(Sim&)> before;
-        bool held;                    // the run stands at line 2 until released
-        std::optional<Command> release;   // clicked there
-        const char* countersThere;    // both counters while it stands there
+        bool held;                       // the run stands at line 2 until released
+        std::optional<Command> release;  // clicked there
+        const char* countersThere;       // both counters while it stands there
     } cases[] = {
         {"pause between runs, next", PauseBetweenRuns, true, Command::Next, "675/325"},
         {"pause between runs, continue", PauseBetweenRuns, true, Command::Continue, "675/325"},

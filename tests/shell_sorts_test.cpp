@@ -20,11 +20,11 @@ namespace {
 
 using sim::AtAnnouncement;
 using sim::AtWait;
-using varno::Command;
 using sim::Click;
 using sim::Do;
 using sim::Sim;
 using sim::Tick;
+using varno::Command;
 
 const int kShell = EntryIndex("shell");
 const int kShellTemp = EntryIndex("shell_temp");
@@ -98,8 +98,8 @@ TEST(ShellSorts, FinishWhileAValueIsParkedPutsItBack) {
         long nth;
         int stopLine;
     } cases[] = {
-        {Command::Descending, 9, 1, 10},  {Command::Descending, 10, 1, 11}, {Command::Descending, 10, 30, 11},
-        {Command::Descending, 12, 5, 9},  {Command::Shuffle, 10, 20, 11},   {Command::Shuffle, 7, 60, 8},
+        {Command::Descending, 9, 1, 10}, {Command::Descending, 10, 1, 11}, {Command::Descending, 10, 30, 11},
+        {Command::Descending, 12, 5, 9}, {Command::Shuffle, 10, 20, 11},   {Command::Shuffle, 7, 60, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "pause after line " << c.pauseAfterLine << " #" << c.nth);
@@ -162,8 +162,8 @@ TEST(ShellSorts, HalvingGapWatchAtTheEndOfEveryWalk) {
 TEST(ShellSorts, HalvingGapStopsAtLineTwoWhenPausedFromBefore) {
     struct Case {
         const char* name;
-        Command armedBy;   // clicked between runs
-        Command release;   // clicked at the stop; Start means no stop is expected to need one
+        Command armedBy;  // clicked between runs
+        Command release;  // clicked at the stop; Start means no stop is expected to need one
         const char* comparisons;
         const char* exchanges;
         std::vector<int> announced;  // only checked when not empty

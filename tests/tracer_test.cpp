@@ -15,11 +15,11 @@ namespace {
 using sim::AtAnnouncement;
 using sim::AtTime;
 using sim::AtWait;
-using varno::Command;
 using sim::Click;
 using sim::Do;
 using sim::Sim;
 using sim::Tick;
+using varno::Command;
 
 const int kSelection = EntryIndex("selection");
 
@@ -51,9 +51,9 @@ TEST(Watch, NamesCompareByLetterNotByByte) {
         const char* a;
         const char* b;
         bool same;
-    } cases[] = {{"j", "J", true},         {"shag", "SHAG", true}, {"Ёж", "ёж", true},
-                 {"i", "j", false},        {"k", "kk", false},     {"Я", "я", true},
-                 {"Глубина", "Глубинa", false}};  // Cyrillic а against Latin a
+    } cases[] = {
+        {"j", "J", true},   {"shag", "SHAG", true}, {"Ёж", "ёж", true},           {"i", "j", false},
+        {"k", "kk", false}, {"Я", "я", true},       {"Глубина", "Глубинa", false}};  // Cyrillic а against Latin a
     for (const Case& k : cases) EXPECT_EQ(SameName(k.a, k.b), k.same) << k.a << " / " << k.b;
 }
 
@@ -233,10 +233,12 @@ TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
         s.click(Command::Descending);
         s.at(AtAnnouncement{7, 1}, Click{Command::Pause});
         Colour probe = Colour::Red;
-        s.at(AtWait{1}, Do{[&] { s.at(AtTime{s.nowMs() + 10000}, Do{[&] {
-                                     probe = s.colourOf(0, 1);
-                                     s.click(Command::Continue);
-                                 }}); }});
+        s.at(AtWait{1}, Do{[&] {
+                 s.at(AtTime{s.nowMs() + 10000}, Do{[&] {
+                          probe = s.colourOf(0, 1);
+                          s.click(Command::Continue);
+                      }});
+             }});
         s.run(kSelection);
         EXPECT_EQ(probe, Colour::Yellow);
     }
@@ -247,13 +249,15 @@ TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
         s.at(AtAnnouncement{4, 1}, Tick{8});
         Colour probe = Colour::Yellow, candidate = Colour::Red;
         bool once = false;
-        s.at(AtWait{1}, Do{[&] { s.at(AtTime{s.nowMs() + 1000}, Do{[&] {
-                                     probe = s.colourOf(0, 1);
-                                     candidate = s.colourOf(0, 0);
-                                     once = true;
-                                     s.tick(8, false);
-                                     s.click(Command::Continue);
-                                 }}); }});
+        s.at(AtWait{1}, Do{[&] {
+                 s.at(AtTime{s.nowMs() + 1000}, Do{[&] {
+                          probe = s.colourOf(0, 1);
+                          candidate = s.colourOf(0, 0);
+                          once = true;
+                          s.tick(8, false);
+                          s.click(Command::Continue);
+                      }});
+             }});
         s.run(kSelection);
         EXPECT_TRUE(once);
         EXPECT_EQ(probe, Colour::Red);
@@ -266,10 +270,12 @@ TEST(Stepping, FinishEndsAWaitWithinOneTurn) {
     s.click(Command::Descending);
     s.at(AtAnnouncement{9, 2}, Click{Command::Pause});
     long long clicked = -1;
-    s.at(AtWait{1}, Do{[&] { s.at(AtTime{s.nowMs() + 250}, Do{[&] {
-                                 clicked = s.nowMs();
-                                 s.click(Command::Finish);
-                             }}); }});
+    s.at(AtWait{1}, Do{[&] {
+             s.at(AtTime{s.nowMs() + 250}, Do{[&] {
+                      clicked = s.nowMs();
+                      s.click(Command::Finish);
+                  }});
+         }});
     s.run(kSelection);
     ASSERT_GE(clicked, 0);
     EXPECT_EQ(s.program().trace.waitsBegun, 1);

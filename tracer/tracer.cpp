@@ -31,7 +31,7 @@ std::vector<std::uint32_t> Folded(const std::string& s) {
         }
         if (cp >= 'A' && cp <= 'Z') cp += 'a' - 'A';
         else if (cp >= 0x410 && cp <= 0x42F) cp += 0x20;  // А..Я
-        else if (cp == 0x401) cp = 0x451;                  // Ё
+        else if (cp == 0x401) cp = 0x451;                 // Ё
         out.push_back(cp);
         i += len;
     }

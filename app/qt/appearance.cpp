@@ -59,8 +59,6 @@ QColor VisibleOutline(const QColor& outline, const QColor& background, const QCo
     return c;
 }
 
-void ApplyAppearance() {
-    QApplication::setStyle("Fusion");
-}
+void ApplyAppearance() { QApplication::setStyle("Fusion"); }
 
 }  // namespace varno

@@ -32,10 +32,13 @@ void HeldInput::setHolding(bool on) {
     // hands the input over.
     if (!on && !held_.empty() && !deliveryPosted_) {
         deliveryPosted_ = true;
-        QMetaObject::invokeMethod(this, [this] {
-            deliveryPosted_ = false;
-            if (!holding_) deliver();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                deliveryPosted_ = false;
+                if (!holding_) deliver();
+            },
+            Qt::QueuedConnection);
     }
 }
 

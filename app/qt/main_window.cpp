@@ -62,8 +62,8 @@ public:
         const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
         const QPalette::ColorRole behind = (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Base;
         const QColor background = opt.palette.color(behind);
-        const QColor text = opt.palette.color((opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                     : QPalette::Text);
+        const QColor text =
+            opt.palette.color((opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
         // The style's own outline: the window colour darkened, as Fusion draws it.
         const QColor styleOutline = opt.palette.color(QPalette::Window).darker(140).lighter(110);
         painter->save();
@@ -281,8 +281,7 @@ void MainWindow::describeBars() {
     const Board& board = program_->board;
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCols; ++i)
-            describe(board.at(r, i),
-                     [&] { return ToQ(layout::kRowNames[r]) + QStringLiteral(", позиция %1").arg(i); });
+            describe(board.at(r, i), [&] { return ToQ(layout::kRowNames[r]) + QStringLiteral(", позиция %1").arg(i); });
     describe(board.temp(), [] { return ToQ(layout::kTempName); });
 }
 

@@ -25,8 +25,7 @@ public:
     // Without a virtual clock the window runs on the real one. Tests and the
     // recorder pass a virtual clock: pauses then take no real time. A test
     // may put controls of its own in place of the window's adapters.
-    explicit MainWindow(VirtualClock* virtualClock = nullptr, const StandIns& standIns = {},
-                        QWidget* parent = nullptr);
+    explicit MainWindow(VirtualClock* virtualClock = nullptr, const StandIns& standIns = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Program& program() { return *program_; }

@@ -33,7 +33,8 @@ struct Page {
     void deliver(const Input& in) {
         switch (in.kind) {
             case InputKind::Click:
-                if (in.arg >= 0 && static_cast<std::size_t>(in.arg) < kCommandCount) Click(program, static_cast<Command>(in.arg));
+                if (in.arg >= 0 && static_cast<std::size_t>(in.arg) < kCommandCount)
+                    Click(program, static_cast<Command>(in.arg));
                 break;
             case InputKind::Tick: controls.listing().toggle(in.arg); break;
             case InputKind::Choose: controls.chooser().choose(in.arg); break;

@@ -72,7 +72,8 @@ std::optional<StartingRow> Input(const std::string& v) {
     while (from <= v.size()) {
         const std::size_t comma = std::min(v.find(',', from), v.size());
         const std::optional<int> value = Whole(std::string_view(v).substr(from, comma - from));
-        if (!value || *value < 1 || *value > 26 || n == 26 || seen[static_cast<std::size_t>(*value - 1)]) return std::nullopt;
+        if (!value || *value < 1 || *value > 26 || n == 26 || seen[static_cast<std::size_t>(*value - 1)])
+            return std::nullopt;
         seen[static_cast<std::size_t>(*value - 1)] = true;
         row.values[n++] = *value;
         from = comma + 1;

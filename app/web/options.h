@@ -14,10 +14,10 @@
 namespace varno::web {
 
 struct PageOptions {
-    int entry = -1;                        // list index; -1: none chosen, as at program start
-    std::optional<StartingRow> input;      // nothing: the starting staircase
-    double speed = 1.0;                    // 0.25 .. 16, the real clock's factor
-    bool virtualClock = false;             // clock=virtual: pauses take no real time (tests)
+    int entry = -1;                    // list index; -1: none chosen, as at program start
+    std::optional<StartingRow> input;  // nothing: the starting staircase
+    double speed = 1.0;                // 0.25 .. 16, the real clock's factor
+    bool virtualClock = false;         // clock=virtual: pauses take no real time (tests)
 };
 
 // Reads a query string ("?a=b&c=d", the "?" optional). Every problem is one

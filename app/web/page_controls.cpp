@@ -11,8 +11,8 @@ extern "C" {
 // library.js: each makes one element and returns its number.
 int varno_page_frame(const char* name, const char* accessibleName, int left, int top, int width, int height);
 int varno_page_label(const char* name, int inBarArea, int left, int top, const char* caption);
-int varno_page_button(const char* name, int left, int top, int width, int height, const char* caption,
-                      const char* hint, int command);
+int varno_page_button(const char* name, int left, int top, int width, int height, const char* caption, const char* hint,
+                      int command);
 int varno_page_chooser(const char* name, int labelledBy, int left, int top, int width, int height);
 int varno_page_watch(const char* name, int labelledBy, int left, int top, int width, int height);
 int varno_page_listing(const char* name, int labelledBy, int left, int top, int width, int height);
@@ -152,8 +152,8 @@ struct PageControls::Maker {
             varno_page_listing(S(l.name).c_str(), lastLabel, l.left, l.top, l.width, l.height));
     }
     BarControl* bar(int row, int index, const layout::BarPlace& p) {
-        const int id = varno_page_bar(layout::BarName(row, index).c_str(), p.left, p.top, p.height,
-                                      static_cast<int>(p.colour));
+        const int id =
+            varno_page_bar(layout::BarName(row, index).c_str(), p.left, p.top, p.height, static_cast<int>(p.colour));
         return &c.bars_.emplace_back(id, p.left, p.top, p.height, p.colour);
     }
 };

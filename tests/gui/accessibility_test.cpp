@@ -47,7 +47,7 @@ TEST_F(Accessibility, BarsSayWhereTheyStandAndWhatTheyHold) {
         const char* panel;
         std::string name;
     } atStart[] = {
-        {"bar_0_0", BarSays(0, 0, 1)},   {"bar_0_25", BarSays(0, 25, 26)}, {"bar_1_0", BarSays(1, 0, 0)},
+        {"bar_0_0", BarSays(0, 0, 1)},  {"bar_0_25", BarSays(0, 25, 26)}, {"bar_1_0", BarSays(1, 0, 0)},
         {"tempBar", BarSays(-1, 0, 0)}, {"bar_2_25", BarSays(2, 25, 0)},
     };
     for (const Case& c : atStart) EXPECT_EQ(SpokenName(find<QWidget>(c.panel)).toStdString(), c.name) << c.panel;
@@ -91,7 +91,8 @@ TEST_F(Accessibility, NamesFollowTheBarsDuringARun) {
 TEST_F(Accessibility, CountersAreHeardWithTheirCaptions) {
     auto heard = [&] {
         return (SpokenName(find<QWidget>("comparisons")) + QStringLiteral(" | ") +
-                SpokenName(find<QWidget>("exchanges"))).toStdString();
+                SpokenName(find<QWidget>("exchanges")))
+            .toStdString();
     };
     EXPECT_EQ(heard(), "Сравнений: 0 | Перестановок: 0");
 

@@ -68,8 +68,8 @@ Reading Read(const QImage& shot, const QRect& area) {
 }
 
 std::ostream& operator<<(std::ostream& os, const Reading& r) {
-    return os << "text " << QColor(r.text).name().toStdString() << " on "
-              << QColor(r.background).name().toStdString() << ", " << r.contrast << ":1";
+    return os << "text " << QColor(r.text).name().toStdString() << " on " << QColor(r.background).name().toStdString()
+              << ", " << r.contrast << ":1";
 }
 
 // A desktop colour scheme, roughly as the themes define it; the bevel
@@ -172,7 +172,9 @@ protected:
         ASSERT_TRUE(window->windowHandle() && window->windowHandle()->isExposed());
     }
 
-    QRect onWindow(const QWidget* w, const QRect& r) const { return r.translated(w->mapTo(window.get(), QPoint(0, 0))); }
+    QRect onWindow(const QWidget* w, const QRect& r) const {
+        return r.translated(w->mapTo(window.get(), QPoint(0, 0)));
+    }
 
     // Captions, counters, button texts and row captions against what is
     // behind them, and the slots and bars, all from one picture.
@@ -273,16 +275,13 @@ TEST_F(ContrastTest, TextsReadAndEmptySlotsShareTheWindowColourUnderEveryPalette
         const Scheme* later;  // switched to while the window is shown
     };
     const Case cases[] = {
-        {kBreezeDark, nullptr},
-        {kAdwaitaDark, nullptr},
-        {kAdwaitaLight, nullptr},
-        {kAdwaitaLight, &kBreezeDark},
-        {kAdwaitaDark, &kAdwaitaLight},
+        {kBreezeDark, nullptr},        {kAdwaitaDark, nullptr},        {kAdwaitaLight, nullptr},
+        {kAdwaitaLight, &kBreezeDark}, {kAdwaitaDark, &kAdwaitaLight},
     };
     const QImage icon = ProgramIconImage(48);
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "from " << c.start.name << " to "
-                                          << (c.later ? c.later->name : "nothing"));
+        SCOPED_TRACE(::testing::Message()
+                     << "from " << c.start.name << " to " << (c.later ? c.later->name : "nothing"));
         QApplication::setPalette(PaletteOf(c.start));
         show();
         if (c.later) {

@@ -68,12 +68,13 @@ TEST_F(ControlsTest, RecolouringRepaintsOnlyOnAChange) {
     };
     // Applied in order on the same window.
     const Case cases[] = {
-        {0, 0, Colour::Red, false},  {0, 0, Colour::Yellow, true}, {0, 0, Colour::Yellow, false},
-        {0, 0, Colour::Face, true},  {1, 0, Colour::Face, false},  {1, 0, Colour::Red, true},
+        {0, 0, Colour::Red, false},          {0, 0, Colour::Yellow, true}, {0, 0, Colour::Yellow, false},
+        {0, 0, Colour::Face, true},          {1, 0, Colour::Face, false},  {1, 0, Colour::Red, true},
         {kTempRow, 0, Colour::Yellow, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << layout::BarName(c.row, c.index) << " colour " << static_cast<int>(c.colour));
+        SCOPED_TRACE(::testing::Message()
+                     << layout::BarName(c.row, c.index) << " colour " << static_cast<int>(c.colour));
         QCoreApplication::processEvents();
         PaintCounter counter;
         bar(c.row, c.index)->installEventFilter(&counter);

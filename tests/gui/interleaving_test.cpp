@@ -32,7 +32,6 @@ private:
 
 class GuiInterleavings : public ShownWindow {
 protected:
-
     void act(Dice& d) {
         const int r = d.below(100);
         if (r < 60) {
@@ -94,8 +93,7 @@ TEST_F(GuiInterleavings, RandomClicksLeaveTheWindowConsistent) {
             clock.hook = [&](int call) {
                 for (int m : moments)
                     if (m == call) QTimer::singleShot(0, window.get(), [&] { act(d); });
-                if (call == giveUp)
-                    QTimer::singleShot(0, window.get(), [&] { click(Command::Finish); });
+                if (call == giveUp) QTimer::singleShot(0, window.get(), [&] { click(Command::Finish); });
             };
             click(Command::Start);
             clock.hook = nullptr;

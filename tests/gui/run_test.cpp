@@ -44,7 +44,8 @@ TEST_F(RunTest, SelectionRunsToItsEndInsideTheClick) {
         for (const CommandBinding& b : kCommands) {
             // Start re-enables the presets and itself; Pause stays available,
             // Next and Continue only light up at a stop.
-            const bool enabled = b.command != Command::Finish && b.command != Command::Next && b.command != Command::Continue;
+            const bool enabled =
+                b.command != Command::Finish && b.command != Command::Next && b.command != Command::Continue;
             EXPECT_EQ(button(b.command)->isEnabled(), enabled) << layout::ButtonOf(b.command).name;
         }
 
@@ -91,7 +92,7 @@ TEST_F(RunTest, CloseDuringARunWaitsForTheRunToEnd) {
 
 TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
     struct Case {
-        int line;     // ticked as soon as the listing is up
+        int line;         // ticked as soon as the listing is up
         Command resumer;  // Continue or Finish
     };
     for (const Case c : {Case{13, Command::Continue}, Case{8, Command::Finish}}) {
@@ -192,8 +193,8 @@ TEST_F(RunTest, EveryButtonDoesTheCommandItsCaptionNames) {
         const char* caption;
         Command command;
     } cases[] = {
-        {"<>", Command::Shuffle},      {"<<", Command::Ascending},       {">>", Command::Descending},
-        {"Запустить", Command::Start}, {"Завершить", Command::Finish},   {"Pause", Command::Pause},
+        {"<>", Command::Shuffle},      {"<<", Command::Ascending},      {">>", Command::Descending},
+        {"Запустить", Command::Start}, {"Завершить", Command::Finish},  {"Pause", Command::Pause},
         {"Next", Command::Next},       {"Continue", Command::Continue},
     };
     for (const auto& c : cases) {

@@ -27,9 +27,12 @@ TEST_F(WatchTest, NeitherANameNorAValueCanBeEdited) {
         Act act;
     };
     const Case cases[] = {
-        {"double-click on the name", 0, Act::DoubleClick}, {"double-click on the value", 1, Act::DoubleClick},
-        {"F2 on the name", 0, Act::F2},                    {"F2 on the value", 1, Act::F2},
-        {"typing on the name", 0, Act::Typing},            {"typing on the value", 1, Act::Typing},
+        {"double-click on the name", 0, Act::DoubleClick},
+        {"double-click on the value", 1, Act::DoubleClick},
+        {"F2 on the name", 0, Act::F2},
+        {"F2 on the value", 1, Act::F2},
+        {"typing on the name", 0, Act::Typing},
+        {"typing on the value", 1, Act::Typing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

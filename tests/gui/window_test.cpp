@@ -80,7 +80,8 @@ TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_TRUE(combo->currentText().isEmpty());
     ASSERT_EQ(combo->count(), kEntryCount);
-    for (int i = 0; i < kEntryCount; ++i) EXPECT_EQ(combo->itemText(i), ToQ(kEntries[static_cast<std::size_t>(i)].caption));
+    for (int i = 0; i < kEntryCount; ++i)
+        EXPECT_EQ(combo->itemText(i), ToQ(kEntries[static_cast<std::size_t>(i)].caption));
     // The small classic drop-down: 13-pixel lines.
     combo->showPopup();
     QCoreApplication::processEvents();

@@ -12,12 +12,23 @@ namespace {
 
 // The program's list: 17 entries, 0 and 12 separators.
 const EntryRow kList[] = {
-    {"", 0, true},         {"bubble", 1, false},       {"bubble_unbounded", 2, false},
-    {"insertion", 3, false}, {"selection", 4, false},   {"shaker", 5, false},
-    {"shell", 6, false},     {"shell_temp", 7, false},  {"shell_bubble", 8, false},
-    {"floyd", 9, false},     {"hoare", 10, false},      {"hoare_random", 11, false},
-    {"", 12, true},          {"merge", 13, false},      {"natural_merge", 14, false},
-    {"linear_selection", 15, false}, {"reverse_merge", 16, false},
+    {"", 0, true},
+    {"bubble", 1, false},
+    {"bubble_unbounded", 2, false},
+    {"insertion", 3, false},
+    {"selection", 4, false},
+    {"shaker", 5, false},
+    {"shell", 6, false},
+    {"shell_temp", 7, false},
+    {"shell_bubble", 8, false},
+    {"floyd", 9, false},
+    {"hoare", 10, false},
+    {"hoare_random", 11, false},
+    {"", 12, true},
+    {"merge", 13, false},
+    {"natural_merge", 14, false},
+    {"linear_selection", 15, false},
+    {"reverse_merge", 16, false},
 };
 
 class Options : public ::testing::Test {
@@ -44,8 +55,8 @@ TEST_F(Options, TheIssuesExamples) {
     EXPECT_FALSE(r.options->quiet);
 
     r = parse({"--entry", "natural_merge", "--input",
-               "2,1,4,3,6,5,8,7,10,9,12,11,14,13,16,15,18,17,20,19,22,21,24,23,26,25", "--speed", "4",
-               "--out", "DIR/lesson.gif"});
+               "2,1,4,3,6,5,8,7,10,9,12,11,14,13,16,15,18,17,20,19,22,21,24,23,26,25", "--speed", "4", "--out",
+               "DIR/lesson.gif"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->entry, 14);
     EXPECT_EQ(r.options->input.kind, InputKind::Permutation);
@@ -64,8 +75,7 @@ TEST_F(Options, TheIssuesExamples) {
 }
 
 TEST_F(Options, OtherAcceptedForms) {
-    auto r = parse({"--entry=16", "--input=random:3", "--speed=0.25", "--fps=50", "--quiet",
-                    "--out=DIR/x.GIF"});
+    auto r = parse({"--entry=16", "--input=random:3", "--speed=0.25", "--fps=50", "--quiet", "--out=DIR/x.GIF"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->entry, 16);
     EXPECT_EQ(r.options->input.kind, InputKind::Random);
@@ -100,7 +110,10 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
         {{"--entry", "12", "--out", "DIR/a.mp4"}, "--entry 12 is a separator in the list, not an algorithm"},
         {{"--entry", "17", "--out", "DIR/a.mp4"}, "--entry 17: the list's numbers run from 0 to 16"},
         {{"--entry", "-1", "--out", "DIR/a.mp4"}, "--entry -1: the list's numbers run from 0 to 16"},
-        {{"--entry", "", "--out", "DIR/a.mp4"}, "--entry: unknown entry '' (one of bubble, bubble_unbounded, insertion, selection, shaker, shell, shell_temp, shell_bubble, floyd, hoare, hoare_random, merge, natural_merge, linear_selection, reverse_merge, or its number in the list)"},
+        {{"--entry", "", "--out", "DIR/a.mp4"},
+         "--entry: unknown entry '' (one of bubble, bubble_unbounded, insertion, selection, shaker, shell, shell_temp, "
+         "shell_bubble, floyd, hoare, hoare_random, merge, natural_merge, linear_selection, reverse_merge, or its "
+         "number in the list)"},
         {{"--entry", "1", "--input", "sorted", "--out", "DIR/a.mp4"},
          "--input: unknown input 'sorted' (asc, desc, random, random:K, or a permutation of 1..26 "
          "separated by commas)"},
@@ -116,10 +129,8 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
          "--input: '27' is not a number from 1 to 26"},
         {{"--entry", "1", "--input", perm25 + ",26,1", "--out", "DIR/a.mp4"},
          "--input: 1 appears twice; each of 1..26 must appear once"},
-        {{"--entry", "1", "--input", perm25 + ",", "--out", "DIR/a.mp4"},
-         "--input: '' is not a number from 1 to 26"},
-        {{"--entry", "1", "--input", "1,,2", "--out", "DIR/a.mp4"},
-         "--input: '' is not a number from 1 to 26"},
+        {{"--entry", "1", "--input", perm25 + ",", "--out", "DIR/a.mp4"}, "--input: '' is not a number from 1 to 26"},
+        {{"--entry", "1", "--input", "1,,2", "--out", "DIR/a.mp4"}, "--input: '' is not a number from 1 to 26"},
         {{"--entry", "1", "--speed", "0.2", "--out", "DIR/a.mp4"}, "--speed 0.2 is out of range (0.25 to 16)"},
         {{"--entry", "1", "--speed", "16.5", "--out", "DIR/a.mp4"}, "--speed 16.5 is out of range (0.25 to 16)"},
         {{"--entry", "1", "--speed", "fast", "--out", "DIR/a.mp4"}, "--speed: 'fast' is not a number"},
@@ -159,9 +170,8 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
 
 TEST_F(Options, HelpNamesEveryOptionAndEntry) {
     const std::string help = HelpText(kList);
-    for (const char* word : {"--entry", "--input", "--speed", "--fps", "--out", "--quiet", "--help",
-                             "random:K", "0.25 to 16", "1 to 60", ".mp4", ".webm", ".gif",
-                             "15  linear_selection", "1  bubble"})
+    for (const char* word : {"--entry", "--input", "--speed", "--fps", "--out", "--quiet", "--help", "random:K",
+                             "0.25 to 16", "1 to 60", ".mp4", ".webm", ".gif", "15  linear_selection", "1  bubble"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

@@ -50,10 +50,9 @@ TEST(Palette, OtherColoursFindACloseEntry) {
         int within;  // per channel
     };
     const Row rows[] = {
-        {0x787878, 10},  // half-covered black text on the face
-        {0x2D2D2D, 10},
-        {0x98C5E2, 12},  // white text's edge on the highlight
-        {0x123456, 40},  // anything at all: the cube
+        {0x787878, 10},                  // half-covered black text on the face
+        {0x2D2D2D, 10}, {0x98C5E2, 12},  // white text's edge on the highlight
+        {0x123456, 40},                  // anything at all: the cube
         {0xC08040, 20},
     };
     for (const Row& r : rows) {

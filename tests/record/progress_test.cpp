@@ -62,8 +62,9 @@ TEST(Progress, DrawsOnlyOnATerminalAndNotWhenQuiet) {
     close(fds[1]);
     const std::string text = Drain(fds[0]);
     close(fds[0]);
-    EXPECT_EQ(text, "\r[..............................]   0%  --:-- left"
-                    "\r[##############################] 100%  0:00 left \n");  // blanks the longer line
+    EXPECT_EQ(text,
+              "\r[..............................]   0%  --:-- left"
+              "\r[##############################] 100%  0:00 left \n");  // blanks the longer line
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ Picture Scene(int width, int height, int frame) {
 
 int ChannelDistance(uint32_t a, uint32_t b) {
     int d = 0;
-    for (int shift : {0, 8, 16})
-        d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
     return d;
 }
 
@@ -80,13 +79,13 @@ std::string ReadBack(const std::filesystem::path& file, Decoded* out) {
         p->width = frame->width;
         p->height = frame->height;
         p->pixels.assign(size_t(p->width) * p->height, 0);
-        SwsContext* sws = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format),
-                                         frame->width, frame->height, AV_PIX_FMT_RGB32,
-                                         SWS_POINT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+        SwsContext* sws =
+            sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width, frame->height,
+                           AV_PIX_FMT_RGB32, SWS_POINT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
         const bool yuv = frame->format == AV_PIX_FMT_YUV420P;
         if (yuv)
-            sws_setColorspaceDetails(sws, sws_getCoefficients(SWS_CS_ITU709), 0,
-                                     sws_getCoefficients(SWS_CS_ITU709), 1, 0, 1 << 16, 1 << 16);
+            sws_setColorspaceDetails(sws, sws_getCoefficients(SWS_CS_ITU709), 0, sws_getCoefficients(SWS_CS_ITU709), 1,
+                                     0, 1 << 16, 1 << 16);
         uint8_t* dst[1] = {reinterpret_cast<uint8_t*>(p->pixels.data())};
         const int dstStride[1] = {p->width * 4};
         sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);

@@ -10,8 +10,8 @@
 
 namespace varno::record::test {
 
-inline constexpr uint32_t kFace = 0xF0F0F0, kRed = 0xFF0000, kYellow = 0xFFFF00, kBlack = 0x000000,
-                          kWhite = 0xFFFFFF, kHighlight = 0x308CC6;
+inline constexpr uint32_t kFace = 0xF0F0F0, kRed = 0xFF0000, kYellow = 0xFFFF00, kBlack = 0x000000, kWhite = 0xFFFFFF,
+                          kHighlight = 0x308CC6;
 
 // 0xAARRGGBB pixels, width * height of them.
 struct Picture {

@@ -112,9 +112,9 @@ TEST_F(Recorder, AGifOfARunShowsItFromTheStartWindowToTheSortedRowAndItsCounters
     ASSERT_EQ(s.comparisons(), "650");
     ASSERT_EQ(s.exchanges(), "13");
 
-    const Outcome o = RunRecorder({"--entry", "selection", "--input", "desc", "--speed", "16", "--fps", "30",
-                                   "--quiet", "--out", "run.gif"},
-                                  dir.path());
+    const Outcome o = RunRecorder(
+        {"--entry", "selection", "--input", "desc", "--speed", "16", "--fps", "30", "--quiet", "--out", "run.gif"},
+        dir.path());
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err.find("varno-record"), std::string::npos) << o.err;
     Decoded d;

@@ -20,13 +20,12 @@ namespace {
 
 using test::Decoded;
 using test::Picture;
-using test::ScratchDir;
 using test::Scene;
+using test::ScratchDir;
 
-constexpr uint32_t kKeys[] = {test::kFace, test::kRed, test::kYellow, test::kBlack, test::kWhite,
-                              test::kHighlight};
-constexpr Blend kBlends[] = {{test::kBlack, test::kFace}, {test::kBlack, test::kWhite},
-                             {test::kWhite, test::kHighlight}};
+constexpr uint32_t kKeys[] = {test::kFace, test::kRed, test::kYellow, test::kBlack, test::kWhite, test::kHighlight};
+constexpr Blend kBlends[] = {
+    {test::kBlack, test::kFace}, {test::kBlack, test::kWhite}, {test::kWhite, test::kHighlight}};
 const GifColours kColours{kKeys, kBlends};
 
 std::string Bytes(const std::filesystem::path& file) {
@@ -47,8 +46,8 @@ struct Case {
     const char* name;
     int width, height;
     int codedWidth, codedHeight;  // MP4 and WebM pad to even sides
-    int tolerance;        // per channel, away from edges; 0: exact everywhere
-    double meanTolerance; // mean of the largest channel difference, edges included
+    int tolerance;                // per channel, away from edges; 0: exact everywhere
+    double meanTolerance;         // mean of the largest channel difference, edges included
 };
 
 // Pixels within `radius` of a change of colour.
@@ -65,11 +64,13 @@ std::vector<bool> NearEdge(const Picture& p, int radius) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (edge[size_t(y) * w + x])
-                for (int dx = std::max(0, x - radius); dx <= std::min(w - 1, x + radius); ++dx) wide[size_t(y) * w + dx] = true;
+                for (int dx = std::max(0, x - radius); dx <= std::min(w - 1, x + radius); ++dx)
+                    wide[size_t(y) * w + dx] = true;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (wide[size_t(y) * w + x])
-                for (int dy = std::max(0, y - radius); dy <= std::min(h - 1, y + radius); ++dy) out[size_t(dy) * w + x] = true;
+                for (int dy = std::max(0, y - radius); dy <= std::min(h - 1, y + radius); ++dy)
+                    out[size_t(dy) * w + x] = true;
     return out;
 }
 
@@ -118,8 +119,8 @@ TEST_P(RoundTrip, FramesReadBackAsWritten) {
                 }
             }
         const double mean = double(total) / (c.width * c.height);
-        EXPECT_LE(worst, c.tolerance) << "frame " << frame << " at " << worstX << "," << worstY << std::hex
-                                      << ": " << decoded->at(worstX, worstY) << " for " << want.at(worstX, worstY);
+        EXPECT_LE(worst, c.tolerance) << "frame " << frame << " at " << worstX << "," << worstY << std::hex << ": "
+                                      << decoded->at(worstX, worstY) << " for " << want.at(worstX, worstY);
         EXPECT_LE(mean, c.meanTolerance) << "frame " << frame;
     }
 }
@@ -190,9 +191,9 @@ TEST(VideoWriter, FrameTimesFollowTheRate) {
         int fps;
         double within;
     };
-    const Rate rates[] = {{"a.gif", 1, 0.0051},   {"b.gif", 50, 0.0051},  {"c.gif", 33, 0.0051},
-                          {"a.mp4", 1, 0.0001},   {"b.mp4", 60, 0.0001},  {"c.mp4", 25, 0.0001},
-                          {"a.webm", 1, 0.0011},  {"b.webm", 60, 0.0011}, {"c.webm", 24, 0.0011}};
+    const Rate rates[] = {{"a.gif", 1, 0.0051},  {"b.gif", 50, 0.0051},  {"c.gif", 33, 0.0051},
+                          {"a.mp4", 1, 0.0001},  {"b.mp4", 60, 0.0001},  {"c.mp4", 25, 0.0001},
+                          {"a.webm", 1, 0.0011}, {"b.webm", 60, 0.0011}, {"c.webm", 24, 0.0011}};
     ScratchDir dir;
     for (const Rate& r : rates) {
         VideoWriter w;

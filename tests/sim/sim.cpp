@@ -176,7 +176,8 @@ std::string Sim::boardProblems() {
         }
     if (seen[0] != 53) out << "empty slots " << seen[0] << "; ";
     for (int v = 1; v <= 26; ++v)
-        if (seen[static_cast<std::size_t>(v)] != 1) out << "value " << v << " seen " << seen[static_cast<std::size_t>(v)] << " times; ";
+        if (seen[static_cast<std::size_t>(v)] != 1)
+            out << "value " << v << " seen " << seen[static_cast<std::size_t>(v)] << " times; ";
     return out.str();
 }
 

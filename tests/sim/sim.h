@@ -36,11 +36,20 @@ struct AtWait {
 };
 using Trigger = std::variant<AtTime, AtCall, AtAnnouncement, AtWait>;
 
-struct Click { Command button; };
-struct Tick { int line; bool on = true; };
-struct Choose { int entry; };
+struct Click {
+    Command button;
+};
+struct Tick {
+    int line;
+    bool on = true;
+};
+struct Choose {
+    int entry;
+};
 struct Close {};
-struct Do { std::function<void()> fn; };
+struct Do {
+    std::function<void()> fn;
+};
 using Action = std::variant<Click, Tick, Choose, Close, Do>;
 
 class Sim : public Toolkit {
@@ -91,7 +100,7 @@ public:
     long timesAnnounced(int line) const;
     void clearLog();
     bool enabled(Command c) const { return controls_.button(c).enabled(); }
-        // The bar made for slot (row, index) at program start, wherever it is now.
+    // The bar made for slot (row, index) at program start, wherever it is now.
     PlainBar& bar(int row, int index) { return controls_.bar(row, index); }
     PlainBar& barOf(int row, int index);
     Colour colourOf(int row, int index) { return barOf(row, index).colour(); }
@@ -146,7 +155,7 @@ private:
 };
 
 // Row 0 as the first "<>" after program start leaves it.
-inline const std::vector<int> kFirstShuffle{20, 1,  22, 23, 8,  5, 19, 4,  9, 12, 21, 13, 25,
-                                            7,  15, 24, 3,  10, 18, 14, 26, 11, 2, 17, 6, 16};
+inline const std::vector<int> kFirstShuffle{20, 1,  22, 23, 8,  5,  19, 4,  9,  12, 21, 13, 25,
+                                            7,  15, 24, 3,  10, 18, 14, 26, 11, 2,  17, 6,  16};
 
 }  // namespace varno::sim

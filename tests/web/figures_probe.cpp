@@ -51,9 +51,10 @@ int main() {
             const varno::Board& b = p.program().board;
             std::string row;
             for (int i = 0; i < varno::kCols; ++i) row += (i ? "," : "") + std::to_string(b.at(0, i).value);
-            std::printf("{\"entry\":\"%s\",\"input\":\"%s\",\"comparisons\":\"%s\",\"exchanges\":\"%s\",\"row\":[%s]}\n",
-                        std::string(varno::kEntries[static_cast<std::size_t>(entry)].id).c_str(), in.option,
-                        Text(b.comparisons).c_str(), Text(b.exchanges).c_str(), row.c_str());
+            std::printf(
+                "{\"entry\":\"%s\",\"input\":\"%s\",\"comparisons\":\"%s\",\"exchanges\":\"%s\",\"row\":[%s]}\n",
+                std::string(varno::kEntries[static_cast<std::size_t>(entry)].id).c_str(), in.option,
+                Text(b.comparisons).c_str(), Text(b.exchanges).c_str(), row.c_str());
         }
     }
     return 0;

@@ -201,8 +201,8 @@ public:
     bool failed() const { return !failure_.empty(); }
 
     bool clickAt(QPoint at) {
-        const std::string cmd = "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
-                                " click 1";
+        const std::string cmd =
+            "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1";
         if (std::system(cmd.c_str()) != 0) return fail("xdotool failed: " + cmd);
         return true;
     }
@@ -230,8 +230,8 @@ public:
             return fail("no X connection for the close request");
         }
         auto atom = [c](const char* name) {
-            xcb_intern_atom_reply_t* r =
-                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+                c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
             const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
             std::free(r);
             return a;
@@ -366,13 +366,12 @@ std::vector<Stop> SimulatedStops(Command preset, const std::vector<std::vector<s
 
 TEST_F(RealInput, StepsThroughARunAtEveryStop) {
     using sim::Click;
-    const std::vector<Stop> expected = SimulatedStops(
-        Command::Descending, {{sim::Tick{6}, Click{Command::Next}},
-                              {Click{Command::Next}},
-                              {Click{Command::Next}},
-                              {Click{Command::Continue}},
-                              {Click{Command::Continue}},
-                              {Click{Command::Finish}}});
+    const std::vector<Stop> expected = SimulatedStops(Command::Descending, {{sim::Tick{6}, Click{Command::Next}},
+                                                                            {Click{Command::Next}},
+                                                                            {Click{Command::Next}},
+                                                                            {Click{Command::Continue}},
+                                                                            {Click{Command::Continue}},
+                                                                            {Click{Command::Finish}}});
     std::vector<Stop> seen;
     std::vector<int> rowAtEnd;
     std::string counters;
@@ -485,8 +484,8 @@ TEST_F(RealInput, ClicksDuringPausesAndGlidesLandAtTheNextMessageProcessing) {
                          "the tick lands")) {
                 const Snapshot s = u.see();
                 u.fail("the tick lands: try " + std::to_string(attempt) + ", clicks arrived " +
-                       std::to_string(s.arrivals.size() - before) + ", line 10 " + (s.checked.at(10) ? "ticked" : "not ticked") +
-                       " (was " + (was ? "ticked" : "not ticked") + ")");
+                       std::to_string(s.arrivals.size() - before) + ", line 10 " +
+                       (s.checked.at(10) ? "ticked" : "not ticked") + " (was " + (was ? "ticked" : "not ticked") + ")");
                 return;
             }
             tickedInPause = u.see().arrivals[before].inPause;

@@ -61,10 +61,10 @@ struct WindowColours {
     WindowColours() {
         const QPalette p = QApplication::palette();
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Disabled})
-            for (QPalette::ColorRole r : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
-                                          QPalette::Button, QPalette::ButtonText, QPalette::Highlight,
-                                          QPalette::HighlightedText, QPalette::Light, QPalette::Midlight,
-                                          QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::AlternateBase})
+            for (QPalette::ColorRole r :
+                 {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button,
+                  QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText, QPalette::Light,
+                  QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::AlternateBase})
                 add(Rgb(p.color(g, r)));
         add(Rgb(BarColour(Colour::Red)));
         add(Rgb(BarColour(Colour::Yellow)));
@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
     qunsetenv("QT_QPA_PLATFORMTHEME");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(layout::kAppTitle.data(),
-                                                     static_cast<qsizetype>(layout::kAppTitle.size())));
+    QApplication::setApplicationName(
+        QString::fromUtf8(layout::kAppTitle.data(), static_cast<qsizetype>(layout::kAppTitle.size())));
     ApplyAppearance();
 
     Plan plan;

@@ -48,15 +48,13 @@ std::string ParseEntry(std::string_view text, std::span<const EntryRow> entries,
     if (ParseInt(text, &number)) {
         for (const EntryRow& e : entries) {
             if (e.index != number) continue;
-            if (e.separator)
-                return "--entry " + std::string(text) + " is a separator in the list, not an algorithm";
+            if (e.separator) return "--entry " + std::string(text) + " is a separator in the list, not an algorithm";
             *index = e.index;
             return {};
         }
         int last = -1;
         for (const EntryRow& e : entries) last = std::max(last, e.index);
-        return "--entry " + std::string(text) + ": the list's numbers run from 0 to " +
-               std::to_string(last);
+        return "--entry " + std::string(text) + ": the list's numbers run from 0 to " + std::to_string(last);
     }
     for (const EntryRow& e : entries) {
         if (!e.separator && e.id == text) {
@@ -64,8 +62,7 @@ std::string ParseEntry(std::string_view text, std::span<const EntryRow> entries,
             return {};
         }
     }
-    return "--entry: unknown entry " + Quote(text) + " (one of " + EntryIds(entries) +
-           ", or its number in the list)";
+    return "--entry: unknown entry " + Quote(text) + " (one of " + EntryIds(entries) + ", or its number in the list)";
 }
 
 std::string ParseInput(std::string_view text, Input* input) {
@@ -110,8 +107,7 @@ std::string ParseInput(std::string_view text, Input* input) {
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    if (count < kBars)
-        return "--input: " + std::to_string(count) + " numbers given; each of 1..26 must appear once";
+    if (count < kBars) return "--input: " + std::to_string(count) + " numbers given; each of 1..26 must appear once";
     input->kind = InputKind::Permutation;
     return {};
 }
@@ -122,8 +118,8 @@ std::string ParseSpeed(std::string_view text, double* speed) {
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
         return "--speed: " + Quote(text) + " is not a number";
     if (v < kMinSpeed || v > kMaxSpeed)
-        return "--speed " + std::string(text) + " is out of range (" + Format(kMinSpeed) + " to " +
-               Format(kMaxSpeed) + ")";
+        return "--speed " + std::string(text) + " is out of range (" + Format(kMinSpeed) + " to " + Format(kMaxSpeed) +
+               ")";
     *speed = v;
     return {};
 }
@@ -149,8 +145,7 @@ ParseResult ParseOptions(std::span<const std::string_view> args, std::span<const
         }
 
     Options o;
-    bool gotEntry = false, gotInput = false, gotSpeed = false, gotFps = false, gotOut = false,
-         gotQuiet = false;
+    bool gotEntry = false, gotInput = false, gotSpeed = false, gotFps = false, gotOut = false, gotQuiet = false;
     auto refuse = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -170,8 +165,7 @@ ParseResult ParseOptions(std::span<const std::string_view> args, std::span<const
                 return {};
             }
             // "--entry --out x.gif" lacks the entry rather than naming one "--out".
-            if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
-                return std::string(name) + " needs a value";
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return std::string(name) + " needs a value";
             *out = args[++i];
             return {};
         };
@@ -186,14 +180,11 @@ ParseResult ParseOptions(std::span<const std::string_view> args, std::span<const
             if ((problem = once(&gotEntry)).empty() && (problem = take(&v)).empty())
                 problem = ParseEntry(v, entries, &o.entry);
         } else if (name == "--input") {
-            if ((problem = once(&gotInput)).empty() && (problem = take(&v)).empty())
-                problem = ParseInput(v, &o.input);
+            if ((problem = once(&gotInput)).empty() && (problem = take(&v)).empty()) problem = ParseInput(v, &o.input);
         } else if (name == "--speed") {
-            if ((problem = once(&gotSpeed)).empty() && (problem = take(&v)).empty())
-                problem = ParseSpeed(v, &o.speed);
+            if ((problem = once(&gotSpeed)).empty() && (problem = take(&v)).empty()) problem = ParseSpeed(v, &o.speed);
         } else if (name == "--fps") {
-            if ((problem = once(&gotFps)).empty() && (problem = take(&v)).empty())
-                problem = ParseFps(v, &o.fps);
+            if ((problem = once(&gotFps)).empty() && (problem = take(&v)).empty()) problem = ParseFps(v, &o.fps);
         } else if (name == "--out") {
             if ((problem = once(&gotOut)).empty() && (problem = take(&v)).empty()) {
                 if (v.empty()) problem = "--out needs a file name";
@@ -241,11 +232,13 @@ std::string HelpText(std::span<const EntryRow> entries) {
            "                        random    the first shuffle after start, as \"<>\" makes it\n"
            "                        random:K  the K-th shuffle in a row (K >= 1)\n"
            "                        P1,P2,...,P26  a permutation of 1..26, left to right\n"
-           "  --speed F           speed of the run, " + Format(kMinSpeed) + " to " + Format(kMaxSpeed) +
-           " (default " + Format(kDefaultSpeed) + ")\n"
-           "  --fps N             frames per second, " + std::to_string(kMinFps) + " to " +
-           std::to_string(kMaxFps) + " (default " + std::to_string(kDefaultFps) + "; at most " +
-           std::to_string(kMaxGifFps) + " for .gif)\n"
+           "  --speed F           speed of the run, " +
+           Format(kMinSpeed) + " to " + Format(kMaxSpeed) + " (default " + Format(kDefaultSpeed) +
+           ")\n"
+           "  --fps N             frames per second, " +
+           std::to_string(kMinFps) + " to " + std::to_string(kMaxFps) + " (default " + std::to_string(kDefaultFps) +
+           "; at most " + std::to_string(kMaxGifFps) +
+           " for .gif)\n"
            "  --out FILE          the file to write; its extension picks the format:\n"
            "                        .mp4 H.264, .webm VP9, .gif animated GIF\n"
            "  --quiet             no progress bar\n"

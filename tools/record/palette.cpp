@@ -15,9 +15,7 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 int R(uint32_t c) { return (c >> 16) & 0xFF; }
 int G(uint32_t c) { return (c >> 8) & 0xFF; }
 int B(uint32_t c) { return c & 0xFF; }
-uint32_t Rgb(int r, int g, int b) {
-    return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
-}
+uint32_t Rgb(int r, int g, int b) { return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
 
 // Weighted like the eye: green counts most, blue least.
 int Distance(uint32_t a, uint32_t b) {
@@ -50,11 +48,10 @@ uint32_t Mix(uint32_t a, uint32_t b, int num, int den) {
 
 }  // namespace
 
-bool BuildPalette(const GifColours& colours, std::array<uint32_t, kPaletteSize>* palette,
-                  std::string* error) {
+bool BuildPalette(const GifColours& colours, std::array<uint32_t, kPaletteSize>* palette, std::string* error) {
     if (colours.keys.size() > kMaxKeys) {
-        *error = "too many key colours for the GIF palette (" +
-                 std::to_string(colours.keys.size()) + ", at most " + std::to_string(kMaxKeys) + ")";
+        *error = "too many key colours for the GIF palette (" + std::to_string(colours.keys.size()) + ", at most " +
+                 std::to_string(kMaxKeys) + ")";
         return false;
     }
     palette->fill(kOpaque);
@@ -86,8 +83,7 @@ bool BuildPalette(const GifColours& colours, std::array<uint32_t, kPaletteSize>*
 void PaletteMapper::Free::operator()(uint16_t* p) const { std::free(p); }
 
 PaletteMapper::PaletteMapper(const std::array<uint32_t, kPaletteSize>& palette)
-    : palette_(palette),
-      cache_(static_cast<uint16_t*>(std::calloc(size_t(1) << 24, sizeof(uint16_t)))) {
+    : palette_(palette), cache_(static_cast<uint16_t*>(std::calloc(size_t(1) << 24, sizeof(uint16_t)))) {
     if (!cache_) throw std::bad_alloc();
 }
 

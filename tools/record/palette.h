@@ -19,8 +19,8 @@ struct Blend {
 };
 
 struct GifColours {
-    std::span<const uint32_t> keys;   // mapped exactly
-    std::span<const Blend> blends;    // antialiasing steps between ink and paper
+    std::span<const uint32_t> keys;  // mapped exactly
+    std::span<const Blend> blends;   // antialiasing steps between ink and paper
 };
 
 inline constexpr int kPaletteSize = 256;
@@ -31,8 +31,7 @@ inline constexpr int kMaxKeys = 64;
 
 // Entries are 0xAARRGGBB as FFmpeg's PAL8 frames want them. Fails (message in
 // *error) when there are more than kMaxKeys keys.
-bool BuildPalette(const GifColours& colours, std::array<uint32_t, kPaletteSize>* palette,
-                  std::string* error);
+bool BuildPalette(const GifColours& colours, std::array<uint32_t, kPaletteSize>* palette, std::string* error);
 
 // Maps pixels to their nearest palette entry, remembering every answer.
 class PaletteMapper {
@@ -53,7 +52,9 @@ private:
     std::array<uint32_t, kPaletteSize> palette_;
     // 2^24 entries, 0 = not looked up yet, else index + 1. Allocated zeroed
     // by the system, so only the pages of colours actually seen use memory.
-    struct Free { void operator()(uint16_t* p) const; };
+    struct Free {
+        void operator()(uint16_t* p) const;
+    };
     std::unique_ptr<uint16_t, Free> cache_;
 };
 

@@ -14,10 +14,8 @@ namespace {
 std::string Duration(double seconds) {
     const long total = std::lround(std::max(0.0, seconds));
     char text[32];
-    if (total >= 3600)
-        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
-    else
-        std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
+    if (total >= 3600) std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+    else std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
     return text;
 }
 
@@ -36,17 +34,14 @@ std::string FormatProgress(int64_t done, int64_t total, double elapsedSeconds, i
     char percent[16];
     std::snprintf(percent, sizeof percent, " %3d%%  ", int(share * 100));
     line += percent;
-    if (done == 0)
-        line += "--:-- left";
-    else
-        line += Duration(elapsedSeconds * double(total - done) / double(done)) + " left";
+    if (done == 0) line += "--:-- left";
+    else line += Duration(elapsedSeconds * double(total - done) / double(done)) + " left";
     return line;
 }
 
 bool ShowProgress(bool quiet, int fd) { return !quiet && isatty(fd) == 1; }
 
-ProgressBar::ProgressBar(bool enabled, int fd)
-    : enabled_(enabled), fd_(fd), start_(std::chrono::steady_clock::now()) {}
+ProgressBar::ProgressBar(bool enabled, int fd) : enabled_(enabled), fd_(fd), start_(std::chrono::steady_clock::now()) {}
 
 ProgressBar::~ProgressBar() { finish(); }
 

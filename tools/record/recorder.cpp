@@ -81,8 +81,8 @@ void Record(const Plan& plan, FrameSink& sink) {
     auto* kept = form.backingStore() ? dynamic_cast<QImage*>(form.backingStore()->paintDevice()) : nullptr;
     QImage grabbed;
 
-    long next = 0;         // the next frame to write
-    bool changed = true;   // since the last frame taken
+    long next = 0;        // the next frame to write
+    bool changed = true;  // since the last frame taken
     const Micros start = clock.now();
     const auto write = [&] {
         changed = paints.takeChanged() || changed;

@@ -4,7 +4,6 @@
 // rate of the run's (scaled) virtual time.
 #pragma once
 
-
 #include <QImage>
 
 #include "app/headless.h"
@@ -12,9 +11,9 @@
 namespace varno::record {
 
 struct Plan {
-    int entry = -1;       // list index
+    int entry = -1;  // list index
     StartingRow row;
-    double speed = 1.0;   // virtual seconds per second of video
+    double speed = 1.0;  // virtual seconds per second of video
     int fps = 30;
     double holdSeconds = 2.0;  // the last frame, held at the end
 };

@@ -22,7 +22,7 @@ namespace {
 constexpr int kSlots = 8;
 constexpr int kPathMax = 4096;
 struct Slot {
-    std::atomic<int> busy{0};  // claimed by a TempFile
+    std::atomic<int> busy{0};         // claimed by a TempFile
     volatile sig_atomic_t armed = 0;  // path complete: the handler may unlink it
     char path[kPathMax];
 };

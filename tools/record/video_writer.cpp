@@ -139,7 +139,7 @@ struct VideoWriter::State {
     // converted again.
     std::vector<uint32_t> previous;
     std::vector<char> changedTiles;  // one row of tiles
-    int width = 0, height = 0;  // as handed in
+    int width = 0, height = 0;       // as handed in
     int64_t nextPts = 0;
     bool haveFrame = false;
     bool headerWritten = false, trailerWritten = false;
@@ -176,8 +176,7 @@ Container VideoWriter::container() const { return s_ ? s_->container : Container
 int VideoWriter::codedWidth() const { return s_ && s_->enc ? s_->enc->width : 0; }
 int VideoWriter::codedHeight() const { return s_ && s_->enc ? s_->enc->height : 0; }
 
-bool VideoWriter::open(const std::string& path, int width, int height, int fps,
-                       const GifColours& colours) {
+bool VideoWriter::open(const std::string& path, int width, int height, int fps, const GifColours& colours) {
     s_.reset();
     error_.clear();
     frames_ = 0;
@@ -189,9 +188,7 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps,
     if (fps < 1 || fps > 240) return fail("bad frame rate " + std::to_string(fps));
     const Format format = FormatOf(*container);
     const AVCodec* codec = avcodec_find_encoder_by_name(format.encoder);
-    if (!codec)
-        return fail(std::string("this FFmpeg has no ") + format.encoder + " encoder (" + format.name +
-                    ")");
+    if (!codec) return fail(std::string("this FFmpeg has no ") + format.encoder + " encoder (" + format.name + ")");
 
     auto s = std::make_unique<State>();
     s->container = *container;

@@ -32,8 +32,7 @@ public:
     // other formats ignore it. MP4 and WebM pad an odd width or height to even
     // by repeating the last column or row. All calls return false on failure,
     // with a one-line message in error().
-    bool open(const std::string& path, int width, int height, int fps,
-              const GifColours& colours = {});
+    bool open(const std::string& path, int width, int height, int fps, const GifColours& colours = {});
 
     // One frame: `pixels` holds height rows of width 32-bit pixels 0xAARRGGBB
     // in the machine's byte order (QImage::Format_ARGB32 / RGB32; bytes B, G,
