@@ -4,9 +4,9 @@
 // its order, with the manual's numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,11 +32,26 @@ std::string Between(const std::string& text, const std::string& from, const std:
     return b == std::string::npos ? std::string() : text.substr(a + from.size(), b - a - from.size());
 }
 
-std::vector<std::string> Matches(const std::string& text, const std::string& pattern) {
+bool IsId(const std::string& word) {
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
+
+// The words of the text that look like ids; with `quoted`, only those
+// between backquotes.
+std::vector<std::string> IdsIn(const std::string& text, bool quoted) {
     std::vector<std::string> out;
-    const std::regex re(pattern);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
+    std::string word;
+    bool inside = false;
+    for (const char c : text + ' ') {
+        if (c == ' ' || c == '\n' || c == '\t' || c == '`') {
+            if (IsId(word) && (inside || !quoted)) out.push_back(word);
+            word.clear();
+            if (c == '`') inside = !inside;
+        } else {
+            word += c;
+        }
+    }
     return out;
 }
 
@@ -49,18 +64,17 @@ std::vector<std::string> Ids() {
 
 TEST(EntryLists, ReadmeAndFiguresScriptNameEveryEntryInOrder) {
     const std::string readme = Between(Read("README.md"), "- `--entry`:", "or its number in the list");
-    EXPECT_EQ(Matches(readme, "`([a-z_]+)`"), Ids());
+    EXPECT_EQ(IdsIn(readme, true), Ids());
     const std::string figures = Between(Read("bench/figures.sh"), "for e in", "; do");
-    EXPECT_EQ(Matches(figures, "([a-z_]+)"), Ids());
+    EXPECT_EQ(IdsIn(figures, false), Ids());
 }
 
 TEST(EntryLists, ManualPageNumbersEveryEntryAsTheList) {
     // The table's rows hold one or two "number<TAB>id" pairs.
     const std::string table = Between(Read("tools/record/varno-record.1"), ".TS\nl l l l.\n", ".TE");
     std::map<int, std::string> listed;
-    const std::regex pair("([0-9]+)\t([a-z_]+)");
-    for (auto it = std::sregex_iterator(table.begin(), table.end(), pair); it != std::sregex_iterator(); ++it)
-        listed[std::stoi((*it)[1])] = (*it)[2];
+    std::istringstream words(table);
+    for (std::string number, id; words >> number >> id;) listed[std::stoi(number)] = id;
     std::map<int, std::string> want;
     for (int i = 0; i < kEntryCount; ++i)
         if (!kEntries[static_cast<std::size_t>(i)].id.empty())
