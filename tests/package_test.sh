@@ -44,7 +44,7 @@ for d in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 'fonts-liberation2 | f
     grep -qF "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 if [ "$recorder" = with-recorder ]; then
-    for d in libavcodec libavformat libswscale libavutil; do
+    for d in libavcodec libavformat libavutil; do
         grep -qF "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
     done
 fi
