@@ -68,17 +68,17 @@ long FrameCount(const Plan& plan, Micros runLength) {
 
 void Record(const Plan& plan, FrameSink& sink) {
     VirtualClock clock;
-    MainWindow form(&clock);
-    form.show();
+    MainWindow window(&clock);
+    window.show();
     QCoreApplication::processEvents();
-    Program& prog = form.program();
+    Program& prog = window.program();
     PlaceStartingRow(prog, plan.row);
-    PaintWatch paints(&form);
+    PaintWatch paints(&window);
 
     // The offscreen platform keeps the window's whole picture in its backing
     // store, and processing messages repaints there only what changed:
     // grabbing would paint the whole window again for every frame.
-    auto* kept = form.backingStore() ? dynamic_cast<QImage*>(form.backingStore()->paintDevice()) : nullptr;
+    auto* kept = window.backingStore() ? dynamic_cast<QImage*>(window.backingStore()->paintDevice()) : nullptr;
     QImage grabbed;
 
     long next = 0;        // the next frame to write
@@ -87,7 +87,7 @@ void Record(const Plan& plan, FrameSink& sink) {
     const auto write = [&] {
         changed = paints.takeChanged() || changed;
         if (changed && kept) sink.frame(*kept);
-        else if (changed) sink.frame(grabbed = form.grab().toImage());
+        else if (changed) sink.frame(grabbed = window.grab().toImage());
         else sink.repeat();
         changed = false;
     };
@@ -96,10 +96,10 @@ void Record(const Plan& plan, FrameSink& sink) {
     };
     // Frame 0 is the window as Start is clicked.
     emitUntil(start + 1);
-    form.toolkit().setWaitHook([&](QtToolkit::Wait, Micros, Micros to) { emitUntil(to); });
-    form.findChild<QComboBox*>(QStringLiteral("chooser"))->setCurrentIndex(plan.entry);
+    window.toolkit().setWaitHook([&](QtToolkit::Wait, Micros, Micros to) { emitUntil(to); });
+    window.findChild<QComboBox*>(QStringLiteral("chooser"))->setCurrentIndex(plan.entry);
     Start(prog);
-    form.toolkit().setWaitHook({});
+    window.toolkit().setWaitHook({});
 
     // The frames up to the run's end, then its last look, held.
     emitUntil(start + std::max<Micros>(clock.now() - start, 1));
