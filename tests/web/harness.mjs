@@ -60,8 +60,8 @@ export async function start() {
   return {
     url,
     browser,
-    async open(query = '', { width = 1015, height = 711, init } = {}) {
-      const context = await browser.newContext({ viewport: { width, height } });
+    async open(query = '', { width = 1015, height = 711, scale = 1, init } = {}) {
+      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale });
       contexts.push(context);
       const page = await context.newPage();
       if (init) await page.addInitScript(init);

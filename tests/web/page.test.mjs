@@ -107,6 +107,69 @@ test('the window area scales as a whole to the viewport and keeps its proportion
   }
 });
 
+// How the picture of a region of the window is made up, in blocks of
+// `scale` x `scale` device pixels (one window pixel each): the share of
+// blocks that are not of one colour, and the share of pixels whose colour
+// is none of the given ones (a blend at a blurred edge).
+function blocks([png, scale, [x0, y0, x1, y1], colours]) {
+  return new Promise((ok) => {
+    const img = new Image();
+    img.onload = () => {
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const w = (x1 - x0) * scale, h = (y1 - y0) * scale;
+      const d = g.getImageData(x0 * scale, y0 * scale, w, h).data;
+      const at = (x, y) => (y * w + x) * 4;
+      const same = (i, j) => d[i] === d[j] && d[i + 1] === d[j + 1] && d[i + 2] === d[j + 2];
+      let mixed = 0, foreign = 0;
+      for (let by = 0; by < h; by += scale)
+        for (let bx = 0; bx < w; bx += scale) {
+          let one = true;
+          for (let y = by; y < by + scale; ++y)
+            for (let x = bx; x < bx + scale; ++x) {
+              const i = at(x, y);
+              one = one && same(i, at(bx, by));
+              if (!colours.some(([r, gr, b]) => d[i] === r && d[i + 1] === gr && d[i + 2] === b)) ++foreign;
+            }
+          if (!one) ++mixed;
+        }
+      ok({ mixed: mixed / (w * h / scale / scale), foreign: foreign / (w * h) });
+    };
+    img.src = png;
+  });
+}
+
+test('the window area stays crisp at any device-pixel ratio: edges fall on device pixels, text is drawn at full resolution', async () => {
+  // Device-pixel ratio, or a viewport that scales the area as a whole.
+  for (const [scale, width, height] of [[2, 1015, 711], [3, 1015, 711], [1, 2030, 1422]]) {
+    const page = await h.open('', { width, height, scale });
+    const zoom = scale * Math.min(width / 1015, height / 711);
+    const png = 'data:image/png;base64,' + (await page.screenshot()).toString('base64');
+    // Row 0's staircase: solid bars with their one-pixel bevel; the colours
+    // of the bars, the face and the bevel are the only ones there.
+    const colours = await page.evaluate(() => {
+      const rgb = (el, prop) => getComputedStyle(el).getPropertyValue(prop).match(/\d+/g).slice(0, 3).map(Number);
+      const bar = document.querySelector('#barArea .bar.red');
+      const probe = document.createElement('div');
+      document.getElementById('window').appendChild(probe);
+      const css = (v) => { probe.style.color = `var(${v})`; return rgb(probe, 'color'); };
+      const out = [rgb(bar, 'background-color'), css('--face'), css('--light'), css('--shadow')];
+      probe.remove();
+      return out;
+    });
+    const bars = await page.evaluate(blocks, [png, zoom, [4, 40, 590, 230], colours]);
+    assert.equal(bars.foreign, 0, `blended pixels in the bars at ${zoom}x (${width}x${height}, ratio ${scale})`);
+    assert.equal(bars.mixed, 0, `bar edges between device pixels at ${zoom}x`);
+    // The controls' texts: an image drawn at 1x and enlarged would be all
+    // uniform blocks; text drawn for the device is not.
+    const text = await page.evaluate(blocks, [png, zoom, [600, 0, 1015, 711], colours]);
+    assert.ok(text.mixed > 0.01, `text looks enlarged at ${zoom}x: ${(text.mixed * 100).toFixed(2)} % of blocks mixed`);
+  }
+});
+
 // Keeps the page's own timers that are still pending, from its first line.
 function trackTimers() {
   const pending = new Set();
