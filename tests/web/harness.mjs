@@ -13,7 +13,7 @@ import { chromium } from 'playwright-core';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 
 export const site = process.env.VARNO_WEB_SITE || path.resolve(here, '../../build/web');
@@ -60,8 +60,8 @@ export async function start() {
   return {
     url,
     browser,
-    async open(query = '', { width = 1015, height = 711, init } = {}) {
-      const context = await browser.newContext({ viewport: { width, height } });
+    async open(query = '', { width = 1015, height = 711, init, colorScheme = 'light' } = {}) {
+      const context = await browser.newContext({ viewport: { width, height }, colorScheme });
       contexts.push(context);
       const page = await context.newPage();
       if (init) await page.addInitScript(init);
