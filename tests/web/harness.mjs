@@ -40,15 +40,18 @@ export async function serve(dir = site) {
 }
 
 // Chromium without the background traffic it would otherwise send (the
-// machines' network is closed). playwright-core gives every launch a fresh
-// profile of its own and removes it at close.
+// machines' network is closed).
+export const chromiumOptions = {
+  executablePath: chromiumPath,
+  headless: true,
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+};
+
+// playwright-core gives every launch a fresh profile of its own and
+// removes it at close.
 export async function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  return chromium.launch(chromiumOptions);
 }
 
 // One server and one browser for a test file; `open` gives a fresh page at
