@@ -4,7 +4,8 @@
 // page, address options and all, and runs a whole sort; the browser finds
 // it installable as an app. A rebuilt site (a file changed and the worker
 // written again, as the build writes it) brings a new cache, and the old
-// one goes.
+// one goes. Where browsers allow no worker (plain http), the page still
+// works and says why it is not kept.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -145,5 +146,25 @@ test('a rebuilt site brings a new cache, and the old one is deleted', async () =
     assert.deepEqual(page.messages, []);
   } finally {
     await context.close();
+  }
+});
+
+test('on a plain http address other than localhost the page works and says once why it is not kept', async () => {
+  const browser = await chromium.launch({
+    ...chromiumOptions, args: [...chromiumOptions.args, '--host-resolver-rules=MAP classroom.test 127.0.0.1'],
+  });
+  try {
+    const page = await browser.newPage();
+    const messages = [];
+    page.on('console', (m) => messages.push(m.text()));
+    await page.goto(url.replace('127.0.0.1', 'classroom.test') + '?entry=bubble&input=desc&clock=virtual');
+    await ready(page);
+    assert.equal(await page.evaluate(() => window.isSecureContext), false);
+    await runToEnd(page);
+    assert.deepEqual(await counters(page), { comparisons: '650', exchanges: '325' });
+    assert.equal(messages.length, 1, messages.join(' | '));
+    assert.match(messages[0], /^varno: .*https.*localhost/);
+  } finally {
+    await browser.close();
   }
 });

@@ -275,7 +275,10 @@ var Module = {
 // loading, is told to take over now that this page has all its files.
 function keepForOffline() {
   // Only secure origins (https, localhost) have service workers.
-  if (!('serviceWorker' in navigator)) return;
+  if (!('serviceWorker' in navigator)) {
+    console.info('varno: the page is kept for use without a network only when served over https or from localhost');
+    return;
+  }
   const takeOver = function (worker) {
     if (!worker) return;
     if (worker.state === 'installed') worker.postMessage('take-over');
