@@ -13,7 +13,7 @@ import { chromium } from 'playwright-core';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 
 export const site = process.env.VARNO_WEB_SITE || path.resolve(here, '../../build/web');
@@ -40,15 +40,18 @@ export async function serve(dir = site) {
 }
 
 // Chromium without the background traffic it would otherwise send (the
-// machines' network is closed). playwright-core gives every launch a fresh
-// profile of its own and removes it at close.
+// machines' network is closed).
+export const chromiumOptions = {
+  executablePath: chromiumPath,
+  headless: true,
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+};
+
+// playwright-core gives every launch a fresh profile of its own and
+// removes it at close.
 export async function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  return chromium.launch(chromiumOptions);
 }
 
 // One server and one browser for a test file; `open` gives a fresh page at
@@ -60,8 +63,8 @@ export async function start() {
   return {
     url,
     browser,
-    async open(query = '', { width = 1015, height = 711, scale = 1, init } = {}) {
-      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale });
+    async open(query = '', { width = 1015, height = 711, scale = 1, init, colorScheme = 'light' } = {}) {
+      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, colorScheme });
       contexts.push(context);
       const page = await context.newPage();
       if (init) await page.addInitScript(init);
