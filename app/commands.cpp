@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands.h"
 
+#include <string>
 #include <utility>
 
 #include "algorithms/entries.h"
 #include "algorithms/routines.h"
+#include "app/layout.h"
 #include "app/program.h"
 
 namespace varno {
@@ -51,6 +53,16 @@ private:
 
 // The presets reorder row 0 silently; "<<" and ">>" then restart the counters
 // and the stepping state, "<>" leaves both alone.
+// Both counters, each as its label is heard: "Сравнений: 650, Перестановок: 325".
+void AnnounceCounters(Program& p) {
+    if (!p.views.announcer) return;
+    std::string text;
+    for (const auto& [name, label] :
+         {std::pair{"comparisons", p.views.board.comparisons}, std::pair{"exchanges", p.views.board.exchanges}})
+        text += (text.empty() ? "" : ", ") + layout::SpokenWithCaption(name, label->caption());
+    p.views.announcer->announce(text);
+}
+
 template <class Reorder>
 void Preset(Program& p, bool resetRun, Reorder&& reorder) {
     BusyScope busy(p);
@@ -94,7 +106,10 @@ void Start(Program& p) {
     SetCommands(p, false, true);
     const ScopeExit restore([&] { SetCommands(p, true, false); });
     p.mode.begin();
-    if (Routine r = RoutineFor(p.views.chooser->index())) r(p.run);
+    if (Routine r = RoutineFor(p.views.chooser->index())) {
+        r(p.run);
+        AnnounceCounters(p);
+    }
 }
 
 void Finish(Program& p) {

@@ -25,7 +25,10 @@ struct PlainControls::Maker {
 
 PlainControls::PlainControls(const StandIns& standIns) {
     Maker make{*this};
-    views_ = MakeControls(make, standIns);
+    views_ = MakeControls(make, [&](Views& v) {
+        v.announcer = &announcer;
+        if (standIns) standIns(v);
+    });
 }
 
 PlainBar& PlainControls::bar(int row, int index) { return static_cast<PlainBar&>(*views_.board.bar({row, index})); }

@@ -101,6 +101,13 @@ public:
     std::map<int, long> timesShown;  // announcements per line
 };
 
+// Keeps what a screen reader would have been told, in order.
+class PlainAnnouncer final : public AnnouncerControl {
+public:
+    void announce(const std::string& text) override { said.push_back(text); }
+    std::vector<std::string> said;
+};
+
 // Every control of the window as a plain one, made and bound as the window
 // makes and binds its own.
 class PlainControls {
@@ -122,6 +129,7 @@ public:
     PlainListing listing;
     PlainWatch watch;
     PlainChooser chooser;
+    PlainAnnouncer announcer;
 
 private:
     struct Maker;

@@ -141,6 +141,34 @@ constexpr const Control& ButtonOf(Command command) {
     return kControls[0];  // not reached: every command has a button (see above)
 }
 
+// The row of the control of this name, or nullptr.
+constexpr const Control* Find(std::string_view name) {
+    for (const Control& c : kControls)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+// A label that shows a value (a counter) is heard with the caption standing
+// before it, the label named after it: "Сравнений: 38". Its caption's row,
+// or nullptr for a label heard alone.
+inline const Control* CaptionFor(std::string_view name) { return Find(std::string(name) + "Caption"); }
+
+inline std::string SpokenWithCaption(std::string_view name, const std::string& value) {
+    const Control* caption = CaptionFor(name);
+    return caption ? std::string(caption->caption) + ' ' + value : value;
+}
+
+// What a screen reader says of a bar: where it stands and what it holds.
+// Row -1 is the temporary slot; value 0 an empty slot.
+inline std::string BarSpoken(int row, int index, int value) {
+    std::string s =
+        row < 0 ? std::string(kTempName) : std::string(kRowNames[row]) + ", позиция " + std::to_string(index);
+    return s + ", " + (value ? "значение " + std::to_string(value) : std::string("пусто"));
+}
+
+// The watch's column headers.
+inline constexpr std::string_view kWatchColumns[2] = {"Имя", "Значение"};
+
 // Keyboard focus order.
 inline constexpr auto kTabOrder =
     std::to_array<std::string_view>({"chooser", "shuffle", "ascending", "descending", "start", "finish", "watch",

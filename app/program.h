@@ -27,11 +27,12 @@ struct Views {
     WatchControl* watch = nullptr;
     ChooserControl* chooser = nullptr;
     std::array<ButtonControl*, kCommandCount> buttons{};
+    AnnouncerControl* announcer = nullptr;  // not part of the layout: none unless a screen has one
 
     ButtonControl& button(Command c) const { return *buttons[static_cast<std::size_t>(c)]; }
     // What the tracer is shown by.
     TraceViews trace() const {
-        return {listing, watch, &button(Command::Pause), &button(Command::Next), &button(Command::Continue)};
+        return {listing, watch, &button(Command::Pause), &button(Command::Next), &button(Command::Continue), announcer};
     }
 };
 

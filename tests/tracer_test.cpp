@@ -292,5 +292,45 @@ TEST(Stepping, FinishEndsAWaitWithinOneTurn) {
     EXPECT_LE(s.nowMs() - clicked, 100);
 }
 
+// What a screen reader is told: each stop's line and the watch values
+// changed since the last stop, a run's end with both counters; nothing
+// while a run animates.
+TEST(Announcements, StopsSayTheirLineAndWhatChangedAndARunsEndBothCounters) {
+    Sim s;
+    s.click(Command::Descending);
+    s.run(kSelection);
+    EXPECT_EQ(s.spoken(), std::vector<std::string>{"Сравнений: 650, Перестановок: 13"});
+
+    s.click(Command::Descending);
+    s.at(AtAnnouncement{4, 1}, Click{Command::Pause});
+    int stops = 0;
+    s.atEveryWait([&] {
+        s.click(++stops < 4 ? Command::Next : Command::Continue);
+        return true;
+    });
+    s.run(kSelection);
+    EXPECT_EQ(s.spoken(), (std::vector<std::string>{
+                              "Сравнений: 650, Перестановок: 13",
+                              // The first stop has no earlier one: every value is news.
+                              "for i:=j+1 to 25 do begin. i = 0, j = 0, k = 0",
+                              "if M[k]>M[i] then. i = 1",
+                              "k:=i;",
+                              "end;. k = 1",
+                              "Сравнений: 650, Перестановок: 13",
+                          }));
+    EXPECT_EQ(stops, 4);
+
+    // A Finish at a stop: the end says both counters are unknown.
+    s.click(Command::Descending);
+    s.at(AtAnnouncement{9, 1}, Click{Command::Pause});
+    s.atEveryWait([&] {
+        s.click(Command::Finish);
+        return false;
+    });
+    s.run(kSelection);
+    ASSERT_EQ(s.spoken().size(), 8u);
+    EXPECT_EQ(s.spoken().back(), "Сравнений: ???, Перестановок: ???");
+}
+
 }  // namespace
 }  // namespace varno

@@ -72,6 +72,15 @@ public:
     virtual int index() const = 0;
 };
 
+// Tells a screen reader what it cannot see change, at moments a person can
+// follow: the page's polite live region. The window has none (its toolkit
+// on Debian 12 cannot announce), and leaves it out.
+class AnnouncerControl {
+public:
+    virtual ~AnnouncerControl() = default;
+    virtual void announce(const std::string& text) = 0;
+};
+
 // The message loop and the clock.
 class Toolkit {
 public:

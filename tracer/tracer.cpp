@@ -12,9 +12,16 @@ Tracer::Tracer(Toolkit& toolkit, const RunMode& mode, const TraceViews& views)
 void Tracer::clear() {
     views_.listing->clear();
     views_.watch->clear();
+    lines_.clear();
+    current_ = -1;
+    values_.clear();
+    valuesAtStop_.clear();
 }
 
-void Tracer::addLine(const std::string& text, bool executable) { views_.listing->add(text, executable); }
+void Tracer::addLine(const std::string& text, bool executable) {
+    views_.listing->add(text, executable);
+    lines_.push_back(text);
+}
 
 namespace {
 // Decodes UTF-8 and folds the letters the program's names use: Latin,
@@ -48,10 +55,13 @@ void Tracer::show(const std::string& name, const std::string& text) {
     for (int r = 0; r < rows; ++r) {
         if (SameName(w.name(r), name)) {
             w.setValue(r, text);
+            if (static_cast<std::size_t>(r) < values_.size()) values_[static_cast<std::size_t>(r)] = text;
             return;
         }
     }
     w.append(name, text);
+    values_.resize(static_cast<std::size_t>(rows));
+    values_.push_back(text);
 }
 
 void Tracer::show(const std::string& name, int value) { show(name, std::to_string(value)); }
@@ -75,6 +85,7 @@ void Tracer::atLine(int n) {
     // the announcement is dropped rather than selecting or stopping anywhere.
     if (n < 0 || n >= l.count()) return;
     l.select(n);
+    current_ = n;
     if (paused || l.checked(n)) {
         waitForStep();
         proceed = false;
@@ -85,6 +96,7 @@ void Tracer::waitForStep() {
     views_.pause->setEnabled(false);
     views_.next->setEnabled(true);
     views_.resume->setEnabled(true);
+    announceStop();
     ++waitDepth;
     ++waitsBegun;
     while (!proceed && mode_.animated()) {
@@ -94,6 +106,21 @@ void Tracer::waitForStep() {
     }
     --waitDepth;
     views_.pause->setEnabled(true);
+}
+
+void Tracer::announceStop() {
+    if (!views_.announcer || current_ < 0 || static_cast<std::size_t>(current_) >= lines_.size()) return;
+    const std::string& line = lines_[static_cast<std::size_t>(current_)];
+    const std::size_t first = line.find_first_not_of(' ');
+    std::string text = first == std::string::npos ? std::string() : line.substr(first);
+    std::string changed;
+    for (std::size_t r = 0; r < values_.size(); ++r) {
+        if (r < valuesAtStop_.size() && values_[r] == valuesAtStop_[r]) continue;
+        changed += (changed.empty() ? "" : ", ") + views_.watch->name(static_cast<int>(r)) + " = " + values_[r];
+    }
+    if (!changed.empty()) text += ". " + changed;
+    valuesAtStop_ = values_;
+    views_.announcer->announce(text);
 }
 
 void Tracer::pause() {

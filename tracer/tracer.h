@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/run_mode.h"
 #include "toolkit/toolkit.h"
@@ -15,7 +16,8 @@ struct TraceViews {
     WatchControl* watch = nullptr;
     ButtonControl* pause = nullptr;
     ButtonControl* next = nullptr;
-    ButtonControl* resume = nullptr;  // "Continue"
+    ButtonControl* resume = nullptr;        // "Continue"
+    AnnouncerControl* announcer = nullptr;  // none: stops are not announced
 };
 
 class Tracer {
@@ -37,7 +39,8 @@ public:
     // The routine is at listing line n: selected, and a stop there when the
     // user paused or set a breakpoint on it.
     void atLine(int n);
-    // Stops until Next, Continue or a Finish.
+    // Stops until Next, Continue or a Finish. The stop is announced: the
+    // current line and every watch value changed since the last stop.
     void waitForStep();
     // A run starts stepping afresh: not paused, only Pause enabled.
     void resetStepping();
@@ -58,9 +61,17 @@ public:
     long waitsBegun = 0;
 
 private:
+    void announceStop();
+
     Toolkit& toolkit_;
     const RunMode& mode_;
     const TraceViews views_;
+    // What a stop's announcement says: the listing's texts, the line last
+    // reached, and the watch's values by row, now and at the last stop.
+    std::vector<std::string> lines_;
+    int current_ = -1;
+    std::vector<std::string> values_;
+    std::vector<std::string> valuesAtStop_;
 };
 
 // Letter-case-insensitive equality of two UTF-8 names (Latin and Cyrillic).

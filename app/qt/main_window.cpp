@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include <QApplication>
@@ -116,7 +117,7 @@ QComboBox* MakeChooser(QWidget* parent) {
 
 QTableWidget* MakeWatch(QWidget* parent) {
     auto* table = new QTableWidget(0, 2, parent);
-    table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Значение")});
+    table->setHorizontalHeaderLabels({ToQ(layout::kWatchColumns[0]), ToQ(layout::kWatchColumns[1])});
     table->setColumnWidth(0, 44);
     table->setColumnWidth(1, 297);
     table->verticalHeader()->hide();
@@ -260,29 +261,16 @@ void MainWindow::nameControls() {
     // A label that shows a value (the counters) is heard with the caption
     // that stands before it, and follows the value.
     for (QtLabel& label : labels_)
-        if (const auto* caption = findChild<QLabel*>(label.widget()->objectName() + QStringLiteral("Caption")))
-            label.speakAfter(caption->text());
+        if (const layout::Control* caption = layout::CaptionFor(label.widget()->objectName().toStdString()))
+            label.speakAfter(ToQ(caption->caption));
 }
 
 void MainWindow::describeBars() {
     // A bar's accessible name says where it stands and what it holds, so a
-    // screen reader can follow a run. Only changed slots are renamed: this
-    // runs before every message processing.
-    std::size_t slot = 0;
-    // The place is worded only for a slot that changed: this runs many
-    // times a second while a run waits.
-    auto describe = [&](const Cell& c, auto&& place) {
-        auto& last = described_[slot++];
-        if (last.first == c.bar && last.second == c.value) return;
-        last = {c.bar, c.value};
-        const QString what = c.value ? QStringLiteral("значение %1").arg(c.value) : QStringLiteral("пусто");
-        static_cast<QtBar*>(c.bar)->frame()->setAccessibleName(place() + QStringLiteral(", ") + what);
-    };
-    const Board& board = program_->board;
-    for (int r = 0; r < kRows; ++r)
-        for (int i = 0; i < kCols; ++i)
-            describe(board.at(r, i), [&] { return ToQ(layout::kRowNames[r]) + QStringLiteral(", позиция %1").arg(i); });
-    describe(board.temp(), [] { return ToQ(layout::kTempName); });
+    // screen reader can follow a run.
+    barNames_.update(program_->board, [](BarControl& bar, const std::string& name) {
+        static_cast<QtBar&>(bar).frame()->setAccessibleName(ToQ(name));
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

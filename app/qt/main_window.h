@@ -3,16 +3,15 @@
 // the procedure listing, laid out from app/layout.h and bound to the logic.
 #pragma once
 
-#include <array>
 #include <deque>
 #include <memory>
-#include <utility>
 
 #include <QPushButton>
 #include <QWidget>
 
 #include "app/qt/controls.h"
 #include "app/qt/event_loop.h"
+#include "app/bar_names.h"
 #include "app/commands.h"
 #include "app/program.h"
 
@@ -51,8 +50,7 @@ private:
     std::unique_ptr<QtWatch> watch_;
     std::unique_ptr<QtChooser> chooser_;
     std::unique_ptr<Program> program_;
-    // What each slot's bar was last described as: the bar and its value.
-    std::array<std::pair<const BarControl*, int>, kSlotCount> described_{};
+    BarNames barNames_;
 };
 
 }  // namespace varno

@@ -6,25 +6,27 @@ mergeInto(LibraryManager.library, {
   varno_page_frame: function (name, accessibleName, left, top, width, height) {
     return VarnoPage.frame(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height);
   },
-  varno_page_label: function (name, inBarArea, left, top, caption) {
-    return VarnoPage.label(UTF8ToString(name), inBarArea, left, top, UTF8ToString(caption));
+  varno_page_label: function (name, inBarArea, left, top, caption, heardAfter) {
+    return VarnoPage.label(UTF8ToString(name), inBarArea, left, top, UTF8ToString(caption), UTF8ToString(heardAfter));
   },
-  varno_page_button: function (name, left, top, width, height, caption, hint, command) {
+  varno_page_button: function (name, left, top, width, height, caption, hint, command, key, keyDescription) {
     return VarnoPage.button(UTF8ToString(name), left, top, width, height, UTF8ToString(caption),
-                            UTF8ToString(hint), command);
+                            UTF8ToString(hint), command, UTF8ToString(key), UTF8ToString(keyDescription));
   },
-  varno_page_chooser: function (name, labelledBy, left, top, width, height) {
-    return VarnoPage.chooser(UTF8ToString(name), labelledBy, left, top, width, height);
+  varno_page_chooser: function (name, accessibleName, left, top, width, height) {
+    return VarnoPage.chooser(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height);
   },
-  varno_page_watch: function (name, labelledBy, left, top, width, height) {
-    return VarnoPage.watch(UTF8ToString(name), labelledBy, left, top, width, height);
+  varno_page_watch: function (name, accessibleName, left, top, width, height, nameColumn, valueColumn) {
+    return VarnoPage.watch(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height,
+                           UTF8ToString(nameColumn), UTF8ToString(valueColumn));
   },
-  varno_page_listing: function (name, labelledBy, left, top, width, height) {
-    return VarnoPage.listing(UTF8ToString(name), labelledBy, left, top, width, height);
+  varno_page_listing: function (name, accessibleName, left, top, width, height) {
+    return VarnoPage.listing(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height);
   },
   varno_page_bar: function (name, left, top, height, colour) {
     return VarnoPage.bar(UTF8ToString(name), left, top, height, colour);
   },
+  varno_page_announcer: function () { return VarnoPage.announcer(); },
   varno_page_set_text: function (id, text) { VarnoPage.setText(id, UTF8ToString(text)); },
   varno_page_set_enabled: function (id, on) { VarnoPage.setEnabled(id, on); },
   varno_page_chooser_add: function (id, caption, selectable) {
@@ -42,6 +44,8 @@ mergeInto(LibraryManager.library, {
   varno_page_listing_select: function (id, line) { VarnoPage.listingSelect(id, line); },
   varno_page_bar_move: function (id, left, top) { VarnoPage.barMove(id, left, top); },
   varno_page_bar_colour: function (id, colour) { VarnoPage.barColour(id, colour); },
+  varno_page_bar_name: function (id, name) { VarnoPage.barName(id, UTF8ToString(name)); },
+  varno_page_announce: function (id, text) { VarnoPage.announce(id, UTF8ToString(text)); },
 
   varno_page_now: function () { return performance.now(); },
   varno_page_take_input: function () { return VarnoPage.takeInput(); },

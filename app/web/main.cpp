@@ -10,6 +10,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "app/bar_names.h"
 #include "app/commands.h"
 #include "app/headless.h"
 #include "app/program.h"
@@ -27,6 +28,11 @@ struct Page {
             [this](const Input& in) { deliver(in); },
             [this] { program.fadeTick(); },
             [this] { return program.fadeHasWork(); },
+            [this] {
+                barNames.update(program.board, [](BarControl& bar, const std::string& name) {
+                    static_cast<PageBar&>(bar).setName(name);
+                });
+            },
         });
     }
 
@@ -44,6 +50,7 @@ struct Page {
     PageLoop loop;
     PageControls controls;
     Program program;
+    BarNames barNames;
 };
 
 std::unique_ptr<Page> page;

@@ -2,6 +2,8 @@
 #include "app/web/page_controls.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "algorithms/entries.h"
 #include "app/layout.h"
@@ -10,13 +12,15 @@
 extern "C" {
 // library.js: each makes one element and returns its number.
 int varno_page_frame(const char* name, const char* accessibleName, int left, int top, int width, int height);
-int varno_page_label(const char* name, int inBarArea, int left, int top, const char* caption);
+int varno_page_label(const char* name, int inBarArea, int left, int top, const char* caption, const char* heardAfter);
 int varno_page_button(const char* name, int left, int top, int width, int height, const char* caption, const char* hint,
-                      int command);
-int varno_page_chooser(const char* name, int labelledBy, int left, int top, int width, int height);
-int varno_page_watch(const char* name, int labelledBy, int left, int top, int width, int height);
-int varno_page_listing(const char* name, int labelledBy, int left, int top, int width, int height);
+                      int command, const char* key, const char* keyDescription);
+int varno_page_chooser(const char* name, const char* accessibleName, int left, int top, int width, int height);
+int varno_page_watch(const char* name, const char* accessibleName, int left, int top, int width, int height,
+                     const char* nameColumn, const char* valueColumn);
+int varno_page_listing(const char* name, const char* accessibleName, int left, int top, int width, int height);
 int varno_page_bar(const char* name, int left, int top, int height, int colour);
+int varno_page_announcer();
 void varno_page_set_text(int id, const char* text);
 void varno_page_set_enabled(int id, int on);
 void varno_page_chooser_add(int id, const char* caption, int selectable);
@@ -30,6 +34,8 @@ void varno_page_listing_check(int id, int line, int on);
 void varno_page_listing_select(int id, int line);
 void varno_page_bar_move(int id, int left, int top);
 void varno_page_bar_colour(int id, int colour);
+void varno_page_bar_name(int id, const char* name);
+void varno_page_announce(int id, const char* text);
 }
 
 namespace varno::web {
@@ -52,6 +58,10 @@ void PageBar::setColour(Colour c) {
     colour_ = c;
     varno_page_bar_colour(id_, static_cast<int>(c));
 }
+
+void PageBar::setName(const std::string& name) { varno_page_bar_name(id_, name.c_str()); }
+
+void PageAnnouncer::announce(const std::string& text) { varno_page_announce(id_, text.c_str()); }
 
 void PageLabel::setCaption(const std::string& text) {
     if (text == text_) return;
@@ -116,12 +126,15 @@ void PageChooser::choose(int index) {
     varno_page_chooser_set(id_, index);
 }
 
-// Makes the page's elements in the layout's order. A control without a
-// caption of its own is named after the label made just before it, the one
-// that stands beside it.
+// The page's keys for stepping, each a click on its button. None of them
+// means anything to a page already.
+constexpr std::pair<Command, std::string_view> kKeys[] = {
+    {Command::Pause, "F6"}, {Command::Next, "F8"}, {Command::Continue, "F9"}};
+
+// Makes the page's elements in the layout's order, named as the window
+// names its controls.
 struct PageControls::Maker {
     PageControls& c;
-    int lastLabel = -1;
 
     static std::string S(std::string_view s) { return std::string(s); }
 
@@ -129,27 +142,34 @@ struct PageControls::Maker {
         varno_page_frame(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height);
     }
     LabelControl* label(const layout::Control& l) {
-        lastLabel = varno_page_label(S(l.name).c_str(), l.parent == layout::Parent::BarArea, l.left, l.top,
-                                     S(l.caption).c_str());
-        return &c.labels_.emplace_back(lastLabel, S(l.caption));
+        const layout::Control* caption = layout::CaptionFor(l.name);
+        const int id = varno_page_label(S(l.name).c_str(), l.parent == layout::Parent::BarArea, l.left, l.top,
+                                        S(l.caption).c_str(), caption ? S(caption->name).c_str() : "");
+        return &c.labels_.emplace_back(id, S(l.caption));
     }
     ButtonControl* button(const layout::Control& l) {
-        return &c.buttons_.emplace_back(varno_page_button(S(l.name).c_str(), l.left, l.top, l.width, l.height,
-                                                          S(l.caption).c_str(), S(l.hint).c_str(),
-                                                          l.command ? static_cast<int>(*l.command) : -1));
+        std::string key;
+        for (const auto& [command, name] : kKeys)
+            if (l.command == command) key = name;
+        const std::string description = key.empty() ? "" : "Клавиша " + key;
+        return &c.buttons_.emplace_back(varno_page_button(
+            S(l.name).c_str(), l.left, l.top, l.width, l.height, S(l.caption).c_str(), S(l.hint).c_str(),
+            l.command ? static_cast<int>(*l.command) : -1, key.c_str(), description.c_str()));
     }
     ChooserControl* chooser(const layout::Control& l) {
-        const int id = varno_page_chooser(S(l.name).c_str(), lastLabel, l.left, l.top, l.width, l.height);
+        const int id = varno_page_chooser(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height);
         for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption).c_str(), e.routine != nullptr);
         varno_page_chooser_set(id, -1);
         return &c.chooser_.emplace_back(id);
     }
     WatchControl* watch(const layout::Control& l) {
-        return &c.watch_.emplace_back(varno_page_watch(S(l.name).c_str(), lastLabel, l.left, l.top, l.width, l.height));
+        return &c.watch_.emplace_back(varno_page_watch(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width,
+                                                       l.height, S(layout::kWatchColumns[0]).c_str(),
+                                                       S(layout::kWatchColumns[1]).c_str()));
     }
     ListingControl* listing(const layout::Control& l) {
         return &c.listing_.emplace_back(
-            varno_page_listing(S(l.name).c_str(), lastLabel, l.left, l.top, l.width, l.height));
+            varno_page_listing(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height));
     }
     BarControl* bar(int row, int index, const layout::BarPlace& p) {
         const int id =
@@ -161,6 +181,7 @@ struct PageControls::Maker {
 PageControls::PageControls() {
     Maker make{*this};
     views_ = MakeControls(make);
+    views_.announcer = &announcer_.emplace_back(varno_page_announcer());
 }
 
 }  // namespace varno::web

@@ -23,6 +23,8 @@ public:
     void setLeft(int x) override;
     void setTop(int y) override;
     void setColour(Colour c) override;
+    // What a screen reader calls the bar.
+    void setName(const std::string& name);
 
 private:
     int id_, x_, y_, h_;
@@ -85,6 +87,16 @@ private:
     std::vector<std::string> names_;
 };
 
+// The page's polite live region.
+class PageAnnouncer final : public AnnouncerControl {
+public:
+    explicit PageAnnouncer(int id) : id_(id) {}
+    void announce(const std::string& text) override;
+
+private:
+    int id_;
+};
+
 class PageChooser final : public ChooserControl {
 public:
     explicit PageChooser(int id) : id_(id) {}
@@ -116,6 +128,7 @@ private:
     std::deque<PageListing> listing_;
     std::deque<PageWatch> watch_;
     std::deque<PageChooser> chooser_;
+    std::deque<PageAnnouncer> announcer_;
     Views views_;
 };
 

@@ -35,6 +35,7 @@ int PageLoop::realMs(Micros span) const {
 }
 
 void PageLoop::processMessages() {
+    hooks_.beforeMessages();
     if (virtual_ ? clock_.takeFadeTick() : varno_page_take_fade() != 0) {
         fadeArmed_ = false;
         hooks_.fadeTick();
@@ -83,6 +84,7 @@ void PageLoop::fadeTimerFired() {
 }
 
 void PageLoop::afterInput() {
+    hooks_.beforeMessages();
     if (!virtual_ && varno_page_take_fade() != 0) fadeTimerFired();
     resumeFading();
 }

@@ -31,6 +31,7 @@ public:
         std::function<void(const Input&)> deliver;  // acts on one input
         std::function<void()> fadeTick;             // the program's fade beat
         std::function<bool()> fadeHasWork;          // whether a beat would change anything
+        std::function<void()> beforeMessages;       // brings the bars' names up to date
     };
 
     // `speed` runs the real clock that many times as fast; a virtual clock
@@ -48,7 +49,7 @@ public:
     // The fade timer fired while no command ran.
     void fadeTimerFired();
     // A command handed in from the page has returned: a beat that fell due
-    // during its last pause lands now.
+    // during its last pause lands now, and the bars' names catch up.
     void afterInput();
     // Arms the fade timer on its old beat if it rests and a beat has work
     // again; after every message processing and every input.

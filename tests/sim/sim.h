@@ -98,6 +98,8 @@ public:
     int selectedLine() const { return controls_.listing.selected; }
     const std::vector<int>& announced() const { return controls_.listing.log; }
     long timesAnnounced(int line) const;
+    // What a screen reader was told, in order (not cleared with the log).
+    const std::vector<std::string>& spoken() const { return controls_.announcer.said; }
     void clearLog();
     bool enabled(Command c) const { return controls_.button(c).enabled(); }
     // The bar made for slot (row, index) at program start, wherever it is now.

@@ -38,3 +38,21 @@ export async function currentLine(page) {
 }
 
 export const ascending = Array.from({ length: 26 }, (_, i) => i + 1);
+
+// Waits for a routine's own pause (the long ones: bubble sleeps 150 ms, at
+// a quarter of the speed 600 ms) with time left, acts (a click, a key), and
+// reads the page before that pause ends. Returns null when the action
+// missed the pause.
+export async function actDuringPause(page, act) {
+  await page.waitForFunction(() => VarnoPage.pause().going && VarnoPage.pause().left > 300, null, { polling: 5 });
+  const before = await page.evaluate(() => VarnoPage.pause());
+  await act();
+  const during = await page.evaluate(() => ({
+    pause: VarnoPage.pause(),
+    pauseEnabled: !document.getElementById('pause').disabled,
+    counters: [document.getElementById('comparisons').textContent, document.getElementById('exchanges').textContent],
+    ticked: document.querySelectorAll('#listing input')[9].checked,
+  }));
+  if (during.pause.count !== before.count || !during.pause.going) return null;
+  return during;
+}

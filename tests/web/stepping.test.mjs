@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { start } from './harness.mjs';
 import { firstShuffle } from './tables.mjs';
-import { row0, counters, button, runToEnd, currentLine, ascending } from './page_state.mjs';
+import { row0, counters, button, runToEnd, currentLine, ascending, actDuringPause } from './page_state.mjs';
 
 let h;
 before(async () => { h = await start(); });
@@ -116,23 +116,6 @@ test('the presets: "<>" gives the desktop\'s sequence of shuffles, "<<" and ">>"
   assert.deepEqual(await row0(await h.open('?input=random:3')), expected[2]);
 });
 
-// Waits for a routine's own pause (the long ones: bubble sleeps 150 ms, at
-// a quarter of the speed 600 ms) with time left, clicks, and reads the page
-// before that pause ends. Returns null when the click missed the pause.
-async function clickDuringPause(page, locator) {
-  await page.waitForFunction(() => VarnoPage.pause().going && VarnoPage.pause().left > 300, null, { polling: 5 });
-  const before = await page.evaluate(() => VarnoPage.pause());
-  await locator.click();
-  const during = await page.evaluate(() => ({
-    pause: VarnoPage.pause(),
-    pauseEnabled: !document.getElementById('pause').disabled,
-    counters: [document.getElementById('comparisons').textContent, document.getElementById('exchanges').textContent],
-    ticked: document.querySelectorAll('#listing input')[9].checked,
-  }));
-  if (during.pause.count !== before.count || !during.pause.going) return null;
-  return during;
-}
-
 test('input during a pause is held: neither lost nor acted on before the next message processing', async () => {
   const cases = [
     { name: 'Pause', control: (p) => button(p, 'Pause'),
@@ -148,7 +131,7 @@ test('input during a pause is held: neither lost nor acted on before the next me
     for (let attempt = 0; attempt < 5 && !during; ++attempt) {
       page = await h.open('?entry=bubble&input=desc&speed=0.25');
       await button(page, 'Запустить').click();
-      during = await clickDuringPause(page, c.control(page));
+      during = await actDuringPause(page, () => c.control(page).click());
     }
     assert.ok(during, `${c.name}: no click landed inside a pause in five tries`);
     assert.equal(during.pause.queued, 1, `${c.name}: the click waits in the queue`);

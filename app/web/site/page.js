@@ -38,9 +38,15 @@ var VarnoPage = (function () {
     return els.length - 1;
   }
 
-  function labelledBy(el, id) {
-    if (id >= 0 && els[id].id) el.setAttribute('aria-labelledby', els[id].id);
-  }
+  // The stepping keys, each a click on its button: queued as a click is,
+  // and, as a click, nothing at all while the button is disabled.
+  const keys = {};
+  document.addEventListener('keydown', function (e) {
+    const target = keys[e.key];
+    if (!target || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
+    e.preventDefault();
+    target.click();
+  });
 
   function enqueue(kind, arg) {
     queue.push(kind * 65536 + arg);
@@ -113,23 +119,34 @@ var VarnoPage = (function () {
       barArea = el;
       return add(el, name, area, left, top, width, height);
     },
-    label: function (name, inBarArea, left, top, caption) {
+    label: function (name, inBarArea, left, top, caption, heardAfter) {
       const el = document.createElement('span');
       el.className = 'label';
       el.textContent = caption;
+      // A value heard together with its caption: "Сравнений: 38".
+      if (heardAfter) {
+        el.setAttribute('role', 'definition');
+        el.setAttribute('aria-labelledby', heardAfter + ' ' + name);
+      }
       return add(el, name, inBarArea ? barArea : area, left, top);
     },
-    button: function (name, left, top, width, height, caption, hint, command) {
+    button: function (name, left, top, width, height, caption, hint, command, key, keyDescription) {
       const el = document.createElement('button');
       el.type = 'button';
       el.textContent = caption;
       if (hint) el.title = hint;
+      if (key) {
+        keys[key] = el;
+        el.setAttribute('aria-keyshortcuts', key);
+        el.setAttribute('aria-description', keyDescription);
+        el.title = keyDescription;
+      }
       el.addEventListener('click', function () { if (command >= 0) enqueue(CLICK, command); });
       return add(el, name, area, left, top, width, height);
     },
-    chooser: function (name, labelId, left, top, width, height) {
+    chooser: function (name, accessibleName, left, top, width, height) {
       const el = document.createElement('select');
-      labelledBy(el, labelId);
+      el.setAttribute('aria-label', accessibleName);
       el.addEventListener('change', function () { enqueue(CHOOSE, el.selectedIndex); });
       return add(el, name, area, left, top, width, height);
     },
@@ -140,13 +157,18 @@ var VarnoPage = (function () {
       els[id].appendChild(option);
     },
     chooserSet: function (id, index) { els[id].selectedIndex = index; },
-    watch: function (name, labelId, left, top, width, height) {
+    watch: function (name, accessibleName, left, top, width, height, nameColumn, valueColumn) {
       const box = document.createElement('div');
       box.className = 'watch';
       const table = document.createElement('table');
-      labelledBy(table, labelId);
+      table.setAttribute('aria-label', accessibleName);
+      // A stop in the tab order, as the window's watch is, so the keys can
+      // scroll it.
+      table.tabIndex = 0;
       table.innerHTML = '<colgroup><col class="name"><col class="value"></colgroup>' +
-        '<thead><tr><th scope="col">Имя</th><th scope="col">Значение</th></tr></thead><tbody></tbody>';
+        '<thead><tr><th scope="col"></th><th scope="col"></th></tr></thead><tbody></tbody>';
+      table.querySelectorAll('th')[0].textContent = nameColumn;
+      table.querySelectorAll('th')[1].textContent = valueColumn;
       box.appendChild(table);
       return add(box, name, area, left, top, width, height);
     },
@@ -164,11 +186,11 @@ var VarnoPage = (function () {
       const cell = els[id].querySelector('tbody').rows[row].cells[1];
       if (cell.textContent !== value) cell.textContent = value;
     },
-    listing: function (name, labelId, left, top, width, height) {
+    listing: function (name, accessibleName, left, top, width, height) {
       const box = document.createElement('div');
       box.className = 'listing';
       const list = document.createElement('ul');
-      labelledBy(list, labelId);
+      list.setAttribute('aria-label', accessibleName);
       box.appendChild(list);
       return add(box, name, area, left, top, width, height);
     },
@@ -209,7 +231,23 @@ var VarnoPage = (function () {
     bar: function (name, left, top, height, colour) {
       const el = document.createElement('div');
       el.className = 'bar ' + COLOURS[colour];
+      el.setAttribute('role', 'img');
       return add(el, name, barArea, left, top, undefined, height);
+    },
+    barName: function (id, name) { els[id].setAttribute('aria-label', name); },
+    // The polite live region: each announcement a node of its own, so one
+    // that repeats the last is still heard.
+    announcer: function () {
+      const el = document.createElement('div');
+      el.className = 'spoken-only';
+      el.setAttribute('role', 'status');
+      el.setAttribute('aria-live', 'polite');
+      return add(el, 'announcements', area, 0, 0);
+    },
+    announce: function (id, text) {
+      const p = document.createElement('p');
+      p.textContent = text;
+      els[id].replaceChildren(p);
     },
     barMove: function (id, left, top) {
       const s = els[id].style;

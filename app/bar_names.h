@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every bar's spoken name, kept current as the bars move. The window and the
+// page look before each message processing, so only the slots that changed
+// since the last look are worded and renamed.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "app/layout.h"
+#include "board/board.h"
+
+namespace varno {
+
+class BarNames {
+public:
+    // Calls rename(bar, name) for each slot whose bar or value changed.
+    template <class Rename>
+    void update(const Board& board, Rename&& rename) {
+        std::size_t slot = 0;
+        auto look = [&](const Cell& c, int row, int index) {
+            auto& last = described_[slot++];
+            if (last.first == c.bar && last.second == c.value) return;
+            last = {c.bar, c.value};
+            rename(*c.bar, layout::BarSpoken(row, index, c.value));
+        };
+        for (int r = 0; r < kRows; ++r)
+            for (int i = 0; i < kCols; ++i) look(board.at(r, i), r, i);
+        look(board.temp(), kTempRow, 0);
+    }
+
+private:
+    // What each slot's bar was last described as: the bar and its value.
+    std::array<std::pair<const BarControl*, int>, kSlotCount> described_{};
+};
+
+}  // namespace varno

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page with a screen reader and a keyboard: names as the window gives
+// them, what the live region announces and when, the keys, and axe-core's
+// audit at rest, at a stop and after a run.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { start } from './harness.mjs';
+import { counters, button, ascending, actDuringPause } from './page_state.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const axePath = path.resolve(here, '../../node_modules/axe-core/axe.min.js');
+
+let h;
+before(async () => { h = await start(); });
+after(async () => { await h.stop(); });
+
+const stopped = (page) => page.waitForFunction(() => !document.getElementById('next').disabled, null, { polling: 20 });
+const ended = (page) => page.waitForFunction(() => !document.getElementById('start').disabled, null,
+  { timeout: 120000, polling: 20 });
+const SWAP = 9;  // bubble's "Swap(M[i],M[i+1]);"
+
+// Every violation axe-core finds, with the elements it names.
+async function audit(page) {
+  await page.addScriptTag({ path: axePath });
+  const result = await page.evaluate(() => axe.run(document, {
+    resultTypes: ['violations'],
+  }));
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// Every announcement of the live region, as it is made, with what the page
+// shows at that moment: the listing's current line and the watch's rows.
+function listen() {
+  window.heard = [];
+  new MutationObserver((records) => {
+    for (const r of records) {
+      if (r.target.id !== 'announcements') continue;
+      for (const n of r.addedNodes) {
+        const current = document.querySelector('#listing li[aria-current="true"]');
+        window.heard.push({
+          text: n.textContent,
+          line: current ? current.textContent : null,
+          watch: Object.fromEntries([...document.querySelectorAll('#watch tbody tr')]
+            .map((row) => [row.cells[0].textContent, row.cells[1].textContent])),
+          counters: document.getElementById('comparisons').textContent + '/' +
+            document.getElementById('exchanges').textContent,
+        });
+      }
+    }
+  }).observe(document, { childList: true, subtree: true });
+}
+
+// Clicks Pause (as the user would) at the run's first routine pause, so the
+// run stops at the same line every time on the virtual clock.
+function pauseAtFirstSleep() {
+  let done = false;
+  window.varnoWaitHook = (kind) => {
+    if (kind === 0 && !done) {
+      done = true;
+      document.getElementById('pause').click();
+    }
+    return 0;
+  };
+}
+
+// The accessible tree as chromium hands it to a screen reader: each object's
+// role, name and description.
+async function axTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((n) => !n.ignored).map((n) => ({
+    role: n.role?.value, name: n.name?.value ?? '', description: n.description?.value ?? '',
+  }));
+}
+const has = (tree, role, name) => tree.filter((n) => n.role === role && n.name === name).length;
+
+const heard = (page) => page.evaluate(() => window.heard);
+const nextAnnouncement = (page, n) =>
+  page.waitForFunction((k) => window.heard.length > k, n, { polling: 20, timeout: 30000 });
+
+test('axe-core finds no violation at rest, at a stop and after a run, in either scheme', async () => {
+  for (const colorScheme of ['light', 'dark']) {
+    const page = await h.open('?entry=bubble&input=desc&speed=16', { colorScheme });
+    assert.deepEqual(await audit(page), [], `at rest, ${colorScheme}`);
+    await button(page, 'Запустить').click();
+    await button(page, 'Pause').click();
+    await stopped(page);
+    assert.deepEqual(await audit(page), [], `at a stop, ${colorScheme}`);
+    await button(page, 'Завершить').click();
+    await ended(page);
+    assert.deepEqual(await audit(page), [], `after a run, ${colorScheme}`);
+    assert.deepEqual(page.messages, []);
+  }
+});
+
+test('every control, counter, bar and line is named as the window names it, and a bar\'s name follows its moves', async () => {
+  const page = await h.open('?input=desc&speed=16');
+  let tree = await axTree(page);
+  for (const [role, name] of [['group', 'Массивы'], ['combobox', 'Выбор сортировки'], ['table', 'Переменные'],
+    ['list', 'Код процедуры'], ['definition', 'Сравнений: 0'], ['definition', 'Перестановок: 0'],
+    ['columnheader', 'Имя'], ['columnheader', 'Значение'], ['image', 'Временная переменная, пусто'],
+    ['image', 'Дополнительный массив №2, позиция 25, пусто'], ['button', 'Pause'], ['status', '']])
+    assert.equal(has(tree, role, name), 1, `${role} "${name}"`);
+  assert.equal(tree.filter((n) => n.role === 'image').length, 79);
+  // The stepping buttons tell their keys.
+  for (const [name, key] of [['Pause', 'F6'], ['Next', 'F8'], ['Continue', 'F9']]) {
+    assert.equal(tree.find((n) => n.role === 'button' && n.name === name).description, `Клавиша ${key}`);
+    assert.equal(await button(page, name).getAttribute('aria-keyshortcuts'), key);
+  }
+
+  // The bar holding 26 stands first; "<<" moves it to the end, and its name goes with it.
+  const first = page.getByRole('img', { name: 'Сортируемый массив, позиция 0, значение 26', exact: true });
+  const id = await first.getAttribute('id');
+  await button(page, '<<').click();
+  await page.waitForFunction(() => !document.getElementById('shuffle').disabled);
+  assert.equal(await page.locator('#' + id).getAttribute('aria-label'), 'Сортируемый массив, позиция 25, значение 26');
+
+  // At a stop in the middle of a run every bar's name says where it stands
+  // and what its height shows.
+  await page.getByRole('combobox').selectOption({ label: 'Пузырёк' });
+  await button(page, '>>').click();
+  await page.waitForFunction(() => !document.getElementById('shuffle').disabled);
+  await button(page, 'Запустить').click();
+  await page.waitForFunction(() => Number(document.getElementById('exchanges').textContent) >= 3, null, { polling: 5 });
+  await button(page, 'Pause').click();
+  await stopped(page);
+  const wrong = await page.evaluate(() => {
+    const bottoms = { 'Сортируемый массив': 233, 'Дополнительный массив №1': 465, 'Дополнительный массив №2': 697 };
+    return [...document.querySelectorAll('#barArea .bar')].filter((b) => {
+      const m = b.getAttribute('aria-label').match(/^(.*?)(?:, позиция (\d+))?, (?:значение (\d+)|пусто)$/);
+      if (!m) return true;
+      const [, where, index, value] = m;
+      const left = where === 'Временная переменная' ? 613 : 12 + 22 * Number(index);
+      const bottom = where === 'Временная переменная' ? 489 : bottoms[where];
+      const empty = b.classList.contains('face');
+      return b.offsetLeft !== left || b.offsetTop + b.offsetHeight !== bottom ||
+        (value ? empty || b.offsetHeight !== 8 * Number(value) + 1 : !empty);
+    }).map((b) => `${b.id}: ${b.getAttribute('aria-label')}`);
+  });
+  assert.deepEqual(wrong, []);
+  tree = await axTree(page);
+  assert.equal(has(tree, 'checkbox', 'Swap(M[i],M[i+1]);'), 1);
+  assert.equal(has(tree, 'definition', `Перестановок: ${(await counters(page)).exchanges}`), 1);
+  assert.equal(tree.filter((n) => n.role === 'listitem').length, 16);
+});
+
+test('the live region announces each stop\'s line and changed values, and a run\'s end, nothing in between', async () => {
+  // A run left alone announces only its end.
+  let page = await h.open('?entry=bubble&input=desc&clock=virtual', { init: listen });
+  await button(page, 'Запустить').click();
+  await ended(page);
+  assert.deepEqual((await heard(page)).map((a) => a.text), ['Сравнений: 650, Перестановок: 325']);
+
+  // The stepping script: a stop by Pause, a breakpoint, Continue, Next twice,
+  // Continue, Finish.
+  page = await h.open('?entry=bubble&input=desc&clock=virtual', {
+    init: `(${listen})(); (${pauseAtFirstSleep})();`,
+  });
+  const box = page.getByRole('checkbox', { name: 'Swap(M[i],M[i+1]);', exact: true });
+  const step = async (act) => {
+    const n = (await heard(page)).length;
+    await act();
+    await nextAnnouncement(page, n);
+  };
+  await step(() => button(page, 'Запустить').click());
+  await box.click();
+  await page.waitForFunction((l) => document.querySelectorAll('#listing input')[l].checked, SWAP);
+  await step(() => button(page, 'Continue').click());
+  await step(() => button(page, 'Next').click());
+  await step(() => button(page, 'Next').click());
+  await step(() => button(page, 'Continue').click());
+  await step(() => button(page, 'Завершить').click());
+  await ended(page);
+
+  const all = await heard(page);
+  const lines = await page.evaluate(() => [...document.querySelectorAll('#listing li')].map((li) => li.textContent));
+  const stops = all.slice(0, -1);
+  assert.equal(all.length, 6, all.map((a) => a.text).join(' | '));
+  let before = {};
+  for (const a of stops) {
+    // The line the listing marks, then every watch value that changed since the last stop.
+    const [line, ...rest] = a.text.split('. ');
+    assert.equal(line, a.line.trim(), a.text);
+    const changed = rest.length ? Object.fromEntries(rest.join('. ').split(', ').map((c) => c.split(' = '))) : {};
+    const expected = Object.fromEntries(Object.entries(a.watch).filter(([k, v]) => before[k] !== v));
+    assert.deepEqual(changed, expected, a.text);
+    before = a.watch;
+  }
+  assert.deepEqual(stops.slice(1).map((a) => lines.indexOf(a.line)), [SWAP, SWAP + 1, SWAP + 2, SWAP]);
+  assert.equal(all.at(-1).text, 'Сравнений: ???, Перестановок: ???');
+});
+
+test('from the keyboard alone: the tab order, a visible focus ring, choose, start, pause, step and finish', async () => {
+  const page = await h.open('?input=desc&speed=16', { init: listen });
+  const focused = () => page.evaluate(() => {
+    const el = document.activeElement;
+    const owner = el.id ? el : el.closest('[id]');
+    return { id: owner ? owner.id : el.tagName, outline: getComputedStyle(el).outlineStyle };
+  });
+  const order = [];
+  // Between runs after a preset only Pause of the stepping buttons is
+  // enabled, and Finish is not: the disabled ones are out of the order.
+  for (let i = 0; i < 7; ++i) {
+    await page.keyboard.press('Tab');
+    const f = await focused();
+    order.push(f.id);
+    assert.equal(f.outline, 'solid', order.join(' '));
+  }
+  assert.deepEqual(order, ['chooser', 'start', 'ascending', 'shuffle', 'descending', 'watch', 'pause']);
+
+  // Back to the chooser; an arrow chooses the first entry.
+  for (let i = 0; i < 10 && (await focused()).id !== 'chooser'; ++i) await page.keyboard.press('Shift+Tab');
+  assert.equal((await focused()).id, 'chooser');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForFunction(() => document.getElementById('chooser').selectedIndex === 1);
+  assert.equal(await page.evaluate(() => document.getElementById('chooser').selectedOptions[0].textContent), 'Пузырёк');
+  await page.keyboard.press('Tab');
+  assert.equal((await focused()).id, 'start');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('start').disabled);
+  await page.keyboard.press('F6');
+  await stopped(page);
+  const at = (await heard(page)).length;
+  assert.ok(at >= 1);
+  await page.keyboard.press('F8');
+  await nextAnnouncement(page, at);
+  await page.waitForFunction(() => !document.getElementById('next').disabled);
+  // Finish is a Tab or two away wherever the focus was left.
+  for (let i = 0; i < 12 && (await focused()).id !== 'finish'; ++i) await page.keyboard.press('Tab');
+  assert.equal((await focused()).id, 'finish');
+  await page.keyboard.press('Space');
+  await ended(page);
+  assert.deepEqual(await counters(page), { comparisons: '???', exchanges: '???' });
+  assert.equal((await heard(page)).at(-1).text, 'Сравнений: ???, Перестановок: ???');
+  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#barArea .bar')]
+    .filter((b) => b.offsetTop + b.offsetHeight === 233).sort((a, b) => a.offsetLeft - b.offsetLeft)
+    .map((b) => (b.offsetHeight - 1) / 8)), ascending);
+});
+
+test('a key pressed during a routine\'s pause is held like a click: neither lost nor acted on early', async () => {
+  let page, during = null;
+  for (let attempt = 0; attempt < 5 && !during; ++attempt) {
+    page = await h.open('?entry=bubble&input=desc&speed=0.25');
+    await button(page, 'Запустить').click();
+    during = await actDuringPause(page, () => page.keyboard.press('F6'));
+  }
+  assert.ok(during, 'no key landed inside a pause in five tries');
+  assert.equal(during.pause.queued, 1, 'the key waits in the queue');
+  assert.ok(during.pauseEnabled, 'acted on during the pause');
+  await page.waitForFunction(() => !document.getElementById('next').disabled, null, { timeout: 5000 });
+  assert.equal(await page.evaluate(() => VarnoPage.pause().queued), 0);
+});
