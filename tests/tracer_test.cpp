@@ -315,7 +315,7 @@ TEST(Announcements, StopsSayTheirLineAndWhatChangedAndARunsEndBothCounters) {
                               "for i:=j+1 to 25 do begin. i = 0, j = 0, k = 0",
                               "if M[k]>M[i] then. i = 1",
                               "k:=i;",
-                              "end;. k = 1",
+                              "end; k = 1",
                               "Сравнений: 650, Перестановок: 13",
                           }));
     EXPECT_EQ(stops, 4);

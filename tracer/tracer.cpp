@@ -118,7 +118,8 @@ void Tracer::announceStop() {
         if (r < valuesAtStop_.size() && values_[r] == valuesAtStop_[r]) continue;
         changed += (changed.empty() ? "" : ", ") + views_.watch->name(static_cast<int>(r)) + " = " + values_[r];
     }
-    if (!changed.empty()) text += ". " + changed;
+    // A line that ends its statement already makes the reader pause.
+    if (!changed.empty()) text += (!text.empty() && text.back() == ';' ? " " : ". ") + changed;
     valuesAtStop_ = values_;
     views_.announcer->announce(text);
 }

@@ -182,9 +182,10 @@ test('the live region announces each stop\'s line and changed values, and a run\
   let before = {};
   for (const a of stops) {
     // The line the listing marks, then every watch value that changed since the last stop.
-    const [line, ...rest] = a.text.split('. ');
-    assert.equal(line, a.line.trim(), a.text);
-    const changed = rest.length ? Object.fromEntries(rest.join('. ').split(', ').map((c) => c.split(' = '))) : {};
+    const line = a.line.trim();
+    assert.ok(a.text.startsWith(line), a.text);
+    const tail = a.text.slice(line.length).replace(/^(\. | )/, '');
+    const changed = tail ? Object.fromEntries(tail.split(', ').map((c) => c.split(' = '))) : {};
     const expected = Object.fromEntries(Object.entries(a.watch).filter(([k, v]) => before[k] !== v));
     assert.deepEqual(changed, expected, a.text);
     before = a.watch;
