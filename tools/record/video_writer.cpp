@@ -338,19 +338,24 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
             // depend on the machine's core count.
             enc->thread_count = 2;
             enc->gop_size = 4 * fps;  // a key frame every 4 s for scrubbing
-            set("preset", "veryfast");
-            set("tune", "animation");
-            set("crf", "20");
-            // B-frames and a long look-ahead buy nothing on a still window
-            // with moving bars, and cost 50 MB at this size.
+            // The fastest preset, at a constant quantiser: x264 still visits
+            // every macroblock of every frame, and a slower preset or rate
+            // control's look-ahead (which CRF needs) costs twice as much time
+            // here. Text stays as sharp as with veryfast at CRF 20; the file
+            // grows by two thirds.
+            set("preset", "ultrafast");
+            set("qp", "20");
+            // B-frames buy nothing on a still window with moving bars.
             enc->max_b_frames = 0;
-            set("rc-lookahead", "3");
             break;
         case Container::WebM:
             enc->pix_fmt = AV_PIX_FMT_YUV420P;
-            // One thread and no look-ahead: faster here than two threads,
-            // and 50 MB less memory.
-            enc->thread_count = 1;
+            // No look-ahead, for 50 MB less memory. Two threads on two
+            // columns of tiles, row by row: the window paints on a thread of
+            // its own meanwhile, so libvpx has both cores most of the time.
+            enc->thread_count = 2;
+            set("row-mt", "1");
+            set("tile-columns", "1");
             enc->gop_size = 4 * fps;
             enc->bit_rate = 0;  // constant quality
             // The fastest mode; at higher crf it leaves faint ghosts where a
@@ -360,6 +365,9 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
             set("crf", "15");
             set("lag-in-frames", "0");
             set("tune-content", "screen");
+            // Blocks that hardly changed are skipped: on the window a block
+            // either stays the same or changes by far more.
+            set("static-thresh", "100");
             break;
         case Container::Gif:
             enc->pix_fmt = AV_PIX_FMT_PAL8;
