@@ -365,9 +365,6 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
             set("crf", "15");
             set("lag-in-frames", "0");
             set("tune-content", "screen");
-            // Blocks that hardly changed are skipped: on the window a block
-            // either stays the same or changes by far more.
-            set("static-thresh", "100");
             break;
         case Container::Gif:
             enc->pix_fmt = AV_PIX_FMT_PAL8;
