@@ -129,6 +129,8 @@ std::optional<Container> ContainerFor(std::string_view path) {
     return std::nullopt;
 }
 
+namespace {
+
 // What changed in one frame: the areas, and their pixels row after row. A
 // frame with no areas repeats the one before.
 struct Change {
@@ -221,6 +223,8 @@ private:
     bool done_ = false;
     std::thread thread_;  // last: starts once the rest is ready
 };
+
+}  // namespace
 
 struct VideoWriter::State {
     Container container = Container::Mp4;
