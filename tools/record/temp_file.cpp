@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace varno::record {
 
@@ -103,17 +104,34 @@ bool TempFile::create(const std::string& target, std::string* error) {
         *error = "cannot write '" + target + "': too many output files at once";
         return false;
     }
-    std::strcpy(g_slots[slot].path, templ.c_str());
-    const int fd = mkstemps(g_slots[slot].path, 5);
+    // Each name is published to the handler before the file is made (as
+    // mkstemp would make it, but with the name chosen here), so there is no
+    // moment in which the file exists and the handler does not know it. A
+    // name that is taken is withdrawn before the next is tried.
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    int fd = -1, err = EEXIST;
+    for (int attempt = 0; attempt < 100 && fd < 0 && err == EEXIST; ++attempt) {
+        std::string name = templ;
+        const size_t x = name.size() - std::strlen("XXXXXX.part");
+        for (int i = 0; i < 6; ++i) name[x + i] = kLetters[random() % (sizeof kLetters - 1)];
+        std::strcpy(g_slots[slot].path, name.c_str());
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        g_slots[slot].armed = 1;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        fd = open(g_slots[slot].path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        err = fd < 0 ? errno : 0;
+        if (fd < 0) {
+            g_slots[slot].armed = 0;
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+        }
+    }
     if (fd < 0) {
-        const int err = errno;
         ReleaseSlot(slot);
         *error = "cannot write to the directory '" + dir + "': " + std::strerror(err);
         return false;
     }
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    g_slots[slot].armed = 1;
-    // mkstemp makes the file private; the finished file gets the usual mode.
+    // Private while it is written; the finished file gets the usual mode.
     fchmod(fd, 0666 & ~CurrentUmask());
     close(fd);
     slot_ = slot;

@@ -6,8 +6,12 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "tools/record/temp_file.h"
@@ -125,6 +129,103 @@ std::optional<Container> ContainerFor(std::string_view path) {
     return std::nullopt;
 }
 
+namespace {
+
+// What changed in one frame: the areas, and their pixels row after row. A
+// frame with no areas repeats the one before.
+struct Change {
+    std::vector<Area> areas;
+    std::vector<uint32_t> pixels;
+};
+
+// Frames are converted and encoded on a thread of their own, so the caller
+// paints the next frame meanwhile. The encoder sees the same frames in the
+// same order whatever the timing, so the bytes do not depend on it.
+class EncodeThread {
+public:
+    using Work = std::function<std::string(const Change&)>;  // "" or what failed
+    explicit EncodeThread(Work work) : work_(std::move(work)), thread_([this] { loop(); }) {}
+    ~EncodeThread() {
+        {
+            std::lock_guard lock(m_);
+            queue_.clear();  // given up: nothing more to encode
+        }
+        stop();
+    }
+
+    // A buffer to fill, recycled from an encoded frame where there is one.
+    Change take() {
+        std::lock_guard lock(m_);
+        if (spare_.empty()) return {};
+        Change c = std::move(spare_.back());
+        spare_.pop_back();
+        c.areas.clear();
+        c.pixels.clear();
+        return c;
+    }
+    // Queues a frame, waiting while the queue is full. False once encoding
+    // failed, with the message in *error.
+    bool put(Change c, std::string* error) {
+        std::unique_lock lock(m_);
+        room_.wait(lock, [&] { return queue_.size() < kDepth || !error_.empty(); });
+        if (!error_.empty()) {
+            *error = error_;
+            return false;
+        }
+        queue_.push_back(std::move(c));
+        ready_.notify_one();
+        return true;
+    }
+    // Encodes what is queued and ends the thread; false if anything failed.
+    bool stop(std::string* error = nullptr) {
+        {
+            std::lock_guard lock(m_);
+            done_ = true;
+        }
+        ready_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        if (error) *error = error_;
+        return error_.empty();
+    }
+
+private:
+    // Deep enough to ride out a frame that changes much; each holds at most
+    // one picture.
+    static constexpr size_t kDepth = 4;
+
+    void loop() {
+        for (;;) {
+            Change c;
+            {
+                std::unique_lock lock(m_);
+                ready_.wait(lock, [&] { return !queue_.empty() || done_; });
+                if (queue_.empty() || !error_.empty()) return;
+                c = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            std::string failed = work_(c);
+            std::lock_guard lock(m_);
+            spare_.push_back(std::move(c));
+            if (!failed.empty()) {
+                error_ = std::move(failed);
+                queue_.clear();
+            }
+            room_.notify_one();
+        }
+    }
+
+    Work work_;
+    std::mutex m_;
+    std::condition_variable ready_, room_;
+    std::deque<Change> queue_;
+    std::vector<Change> spare_;
+    std::string error_;
+    bool done_ = false;
+    std::thread thread_;  // last: starts once the rest is ready
+};
+
+}  // namespace
+
 struct VideoWriter::State {
     Container container = Container::Mp4;
     TempFile temp;
@@ -136,15 +237,20 @@ struct VideoWriter::State {
     std::array<uint32_t, kPaletteSize> palette{};
     std::unique_ptr<PaletteMapper> mapper;
     // The last picture handed in, as handed in: only what differs from it is
-    // converted again.
-    std::vector<uint32_t> previous;
+    // converted again. The caller's copy, to compare with; the encoding
+    // thread's, to convert from.
+    std::vector<uint32_t> previous, picture;
     std::vector<char> changedTiles;  // one row of tiles
     int width = 0, height = 0;       // as handed in
     int64_t nextPts = 0;
     bool haveFrame = false;
     bool headerWritten = false, trailerWritten = false;
+    std::unique_ptr<EncodeThread> encoder;  // from the first frame to finish()
+
+    std::string encode(const Change& change);
 
     ~State() {
+        encoder.reset();  // before what it encodes with goes
         // The GIF muxer frees the packet it holds back only in its trailer;
         // the others clean up without one (and MP4's would rewrite the file).
         if (container == Container::Gif && headerWritten && !trailerWritten) av_write_trailer(fmt);
@@ -236,19 +342,24 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
             // depend on the machine's core count.
             enc->thread_count = 2;
             enc->gop_size = 4 * fps;  // a key frame every 4 s for scrubbing
-            set("preset", "veryfast");
-            set("tune", "animation");
-            set("crf", "20");
-            // B-frames and a long look-ahead buy nothing on a still window
-            // with moving bars, and cost 50 MB at this size.
+            // The fastest preset, at a constant quantiser: x264 still visits
+            // every macroblock of every frame, and a slower preset or rate
+            // control's look-ahead (which CRF needs) costs twice as much time
+            // here. Text stays as sharp as with veryfast at CRF 20; the file
+            // grows by two thirds.
+            set("preset", "ultrafast");
+            set("qp", "20");
+            // B-frames buy nothing on a still window with moving bars.
             enc->max_b_frames = 0;
-            set("rc-lookahead", "3");
             break;
         case Container::WebM:
             enc->pix_fmt = AV_PIX_FMT_YUV420P;
-            // One thread and no look-ahead: faster here than two threads,
-            // and 50 MB less memory.
-            enc->thread_count = 1;
+            // No look-ahead, for 50 MB less memory. Two threads on two
+            // columns of tiles, row by row: the window paints on a thread of
+            // its own meanwhile, so libvpx has both cores most of the time.
+            enc->thread_count = 2;
+            set("row-mt", "1");
+            set("tile-columns", "1");
             enc->gop_size = 4 * fps;
             enc->bit_rate = 0;  // constant quality
             // The fastest mode; at higher crf it leaves faint ghosts where a
@@ -303,6 +414,7 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     ret = FreshFrame(st.frame, enc, st.palette);
     if (ret < 0) return fail("out of memory for a frame: " + AvError(ret));
     st.previous.resize(size_t(width) * height);
+    st.picture.resize(size_t(width) * height);
     st.changedTiles.resize(size_t(width + kTileWidth - 1) / kTileWidth);
     return true;
 }
@@ -327,21 +439,15 @@ int Drain(AVCodecContext* enc, AVFormatContext* fmt, AVStream* stream, AVPacket*
 bool VideoWriter::addFrame(const uint8_t* pixels, int stride) {
     if (!s_) return fail(error_.empty() ? "the video is not open" : error_);
     State& st = *s_;
-    const int ret = Unshare(st.frame, st.enc, st.palette);
-    if (ret < 0) return fail("out of memory for a frame: " + AvError(ret));
-    AVFrame* f = st.frame;
-    const Yuv420 yuv{{f->data[0], f->data[1], f->data[2]}, {f->linesize[0], f->linesize[1], f->linesize[2]}};
-    // Converts and keeps one changed area.
-    const auto update = [&](Area a) {
-        for (int y = a.y; y < a.y + a.height; ++y)
-            std::memcpy(&st.previous[size_t(y) * st.width + a.x], pixels + ptrdiff_t(y) * stride + a.x * 4,
-                        size_t(a.width) * 4);
-        if (st.container == Container::Gif) {
-            for (int y = a.y; y < a.y + a.height; ++y)
-                st.mapper->mapRow(pixels + ptrdiff_t(y) * stride + a.x * 4,
-                                  f->data[0] + ptrdiff_t(y) * f->linesize[0] + a.x, a.width);
-        } else {
-            ToYuv420(pixels, stride, st.width, st.height, a, yuv);
+    if (!st.encoder) st.encoder = std::make_unique<EncodeThread>([&st](const Change& c) { return st.encode(c); });
+    Change change = st.encoder->take();
+    // Keeps one changed area, to compare with next time and to convert.
+    const auto keep = [&](Area a) {
+        change.areas.push_back(a);
+        for (int y = a.y; y < a.y + a.height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(pixels + ptrdiff_t(y) * stride) + a.x;
+            std::memcpy(&st.previous[size_t(y) * st.width + a.x], row, size_t(a.width) * 4);
+            change.pixels.insert(change.pixels.end(), row, row + a.width);
         }
     };
     // Row by row against the previous picture; the changed tiles of each
@@ -369,29 +475,59 @@ bool VideoWriter::addFrame(const uint8_t* pixels, int stride) {
             const int first = t;
             while (t < tiles && st.changedTiles[t]) ++t;
             const int x = first * kTileWidth;
-            update({x, top, std::min(t * kTileWidth, st.width) - x, rows});
+            keep({x, top, std::min(t * kTileWidth, st.width) - x, rows});
         }
     }
     st.haveFrame = true;
-    return repeatLast();
+    std::string message;
+    if (!st.encoder->put(std::move(change), &message)) return fail(message);
+    ++frames_;
+    return true;
 }
 
 bool VideoWriter::repeatLast() {
     if (!s_) return fail(error_.empty() ? "the video is not open" : error_);
     State& st = *s_;
     if (!st.haveFrame) return fail("no frame to repeat yet");
-    st.frame->pts = st.nextPts++;
+    std::string message;
+    if (!st.encoder->put(st.encoder->take(), &message)) return fail(message);
     ++frames_;
-    int ret = avcodec_send_frame(st.enc, st.frame);
-    if (ret >= 0) ret = Drain(st.enc, st.fmt, st.stream, st.packet);
-    if (ret < 0) return fail("encoding frame " + std::to_string(st.nextPts) + " failed: " + AvError(ret));
     return true;
+}
+
+// On the encoding thread: converts what changed and encodes the frame.
+std::string VideoWriter::State::encode(const Change& change) {
+    int ret = Unshare(frame, enc, palette);
+    if (ret < 0) return "out of memory for a frame: " + AvError(ret);
+    AVFrame* f = frame;
+    const Yuv420 yuv{{f->data[0], f->data[1], f->data[2]}, {f->linesize[0], f->linesize[1], f->linesize[2]}};
+    const uint32_t* from = change.pixels.data();
+    for (const Area& a : change.areas) {
+        for (int y = a.y; y < a.y + a.height; ++y, from += a.width)
+            std::memcpy(&picture[size_t(y) * width + a.x], from, size_t(a.width) * 4);
+        const auto* pixels = reinterpret_cast<const uint8_t*>(picture.data());
+        const int stride = width * 4;
+        if (container == Container::Gif) {
+            for (int y = a.y; y < a.y + a.height; ++y)
+                mapper->mapRow(pixels + ptrdiff_t(y) * stride + a.x * 4,
+                               f->data[0] + ptrdiff_t(y) * f->linesize[0] + a.x, a.width);
+        } else {
+            ToYuv420(pixels, stride, width, height, a, yuv);
+        }
+    }
+    f->pts = nextPts++;
+    ret = avcodec_send_frame(enc, f);
+    if (ret >= 0) ret = Drain(enc, fmt, stream, packet);
+    if (ret < 0) return "encoding frame " + std::to_string(nextPts) + " failed: " + AvError(ret);
+    return {};
 }
 
 bool VideoWriter::finish() {
     if (!s_) return fail(error_.empty() ? "the video is not open" : error_);
     State& st = *s_;
     if (!st.haveFrame) return fail("no frames to write");
+    std::string message;
+    if (!st.encoder->stop(&message)) return fail(message);
     int ret = avcodec_send_frame(st.enc, nullptr);
     if (ret >= 0) ret = Drain(st.enc, st.fmt, st.stream, st.packet);
     if (ret < 0) return fail("encoding the last frames failed: " + AvError(ret));
@@ -402,7 +538,6 @@ bool VideoWriter::finish() {
     const int closed = avio_closep(&st.fmt->pb);
     if (ret >= 0) ret = closed;
     if (ret < 0) return fail("writing '" + st.temp.target() + "' failed: " + AvError(ret));
-    std::string message;
     if (!st.temp.commit(&message)) return fail(message);
     s_.reset();
     return true;

@@ -37,7 +37,9 @@ public:
     // One frame: `pixels` holds height rows of width 32-bit pixels 0xAARRGGBB
     // in the machine's byte order (QImage::Format_ARGB32 / RGB32; bytes B, G,
     // R, A on x86), rows `stride` bytes apart. Alpha is ignored. Only what
-    // differs from the previous frame is converted again.
+    // differs from the previous frame is converted again. What changed is
+    // copied before the call returns; converting and encoding go on in a
+    // thread of their own, so a failure there is reported by a later call.
     bool addFrame(const uint8_t* pixels, int stride);
 
     // The previous frame once more, without converting it again.
