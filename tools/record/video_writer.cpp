@@ -131,11 +131,12 @@ std::optional<Container> ContainerFor(std::string_view path) {
 
 namespace {
 
-// What changed in one frame: the areas, and their pixels row after row. A
-// frame with no areas repeats the one before.
+// What changed in one frame: the areas, and their pixels row after row (for
+// GIF their palette indices). A frame with no areas repeats the one before.
 struct Change {
     std::vector<Area> areas;
     std::vector<uint32_t> pixels;
+    std::vector<uint8_t> indices;
 };
 
 // Frames are converted and encoded on a thread of their own, so the caller
@@ -161,6 +162,7 @@ public:
         spare_.pop_back();
         c.areas.clear();
         c.pixels.clear();
+        c.indices.clear();
         return c;
     }
     // Queues a frame, waiting while the queue is full. False once encoding
@@ -238,7 +240,7 @@ struct VideoWriter::State {
     std::unique_ptr<PaletteMapper> mapper;
     // The last picture handed in, as handed in: only what differs from it is
     // converted again. The caller's copy, to compare with; the encoding
-    // thread's, to convert from.
+    // thread's, to convert from (not for GIF, mapped by the caller).
     std::vector<uint32_t> previous, picture;
     std::vector<char> changedTiles;  // one row of tiles
     int width = 0, height = 0;       // as handed in
@@ -414,7 +416,7 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     ret = FreshFrame(st.frame, enc, st.palette);
     if (ret < 0) return fail("out of memory for a frame: " + AvError(ret));
     st.previous.resize(size_t(width) * height);
-    st.picture.resize(size_t(width) * height);
+    if (st.container != Container::Gif) st.picture.resize(size_t(width) * height);
     st.changedTiles.resize(size_t(width + kTileWidth - 1) / kTileWidth);
     return true;
 }
@@ -441,13 +443,21 @@ bool VideoWriter::addFrame(const uint8_t* pixels, int stride) {
     State& st = *s_;
     if (!st.encoder) st.encoder = std::make_unique<EncodeThread>([&st](const Change& c) { return st.encode(c); });
     Change change = st.encoder->take();
-    // Keeps one changed area, to compare with next time and to convert.
+    // Keeps one changed area, to compare with next time and to convert. GIF's
+    // palette mapping is done here: the encoding thread, with the encoder's
+    // share, is the one that sets the pace.
+    const bool gif = st.container == Container::Gif;
     const auto keep = [&](Area a) {
         change.areas.push_back(a);
         for (int y = a.y; y < a.y + a.height; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(pixels + ptrdiff_t(y) * stride) + a.x;
             std::memcpy(&st.previous[size_t(y) * st.width + a.x], row, size_t(a.width) * 4);
-            change.pixels.insert(change.pixels.end(), row, row + a.width);
+            if (gif) {
+                change.indices.resize(change.indices.size() + size_t(a.width));
+                st.mapper->mapRow(reinterpret_cast<const uint8_t*>(row), &*(change.indices.end() - a.width), a.width);
+            } else {
+                change.pixels.insert(change.pixels.end(), row, row + a.width);
+            }
         }
     };
     // Row by row against the previous picture; the changed tiles of each
@@ -500,19 +510,18 @@ std::string VideoWriter::State::encode(const Change& change) {
     int ret = Unshare(frame, enc, palette);
     if (ret < 0) return "out of memory for a frame: " + AvError(ret);
     AVFrame* f = frame;
-    const Yuv420 yuv{{f->data[0], f->data[1], f->data[2]}, {f->linesize[0], f->linesize[1], f->linesize[2]}};
-    const uint32_t* from = change.pixels.data();
-    for (const Area& a : change.areas) {
-        for (int y = a.y; y < a.y + a.height; ++y, from += a.width)
-            std::memcpy(&picture[size_t(y) * width + a.x], from, size_t(a.width) * 4);
-        const auto* pixels = reinterpret_cast<const uint8_t*>(picture.data());
-        const int stride = width * 4;
-        if (container == Container::Gif) {
-            for (int y = a.y; y < a.y + a.height; ++y)
-                mapper->mapRow(pixels + ptrdiff_t(y) * stride + a.x * 4,
-                               f->data[0] + ptrdiff_t(y) * f->linesize[0] + a.x, a.width);
-        } else {
-            ToYuv420(pixels, stride, width, height, a, yuv);
+    if (container == Container::Gif) {
+        const uint8_t* from = change.indices.data();
+        for (const Area& a : change.areas)
+            for (int y = a.y; y < a.y + a.height; ++y, from += a.width)
+                std::memcpy(f->data[0] + ptrdiff_t(y) * f->linesize[0] + a.x, from, size_t(a.width));
+    } else {
+        const Yuv420 yuv{{f->data[0], f->data[1], f->data[2]}, {f->linesize[0], f->linesize[1], f->linesize[2]}};
+        const uint32_t* from = change.pixels.data();
+        for (const Area& a : change.areas) {
+            for (int y = a.y; y < a.y + a.height; ++y, from += a.width)
+                std::memcpy(&picture[size_t(y) * width + a.x], from, size_t(a.width) * 4);
+            ToYuv420(reinterpret_cast<const uint8_t*>(picture.data()), width * 4, width, height, a, yuv);
         }
     }
     f->pts = nextPts++;
