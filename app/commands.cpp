@@ -51,8 +51,6 @@ private:
     F f_;
 };
 
-// The presets reorder row 0 silently; "<<" and ">>" then restart the counters
-// and the stepping state, "<>" leaves both alone.
 // Both counters, each as its label is heard: "Сравнений: 650, Перестановок: 325".
 void AnnounceCounters(Program& p) {
     if (!p.views.announcer) return;
@@ -63,6 +61,8 @@ void AnnounceCounters(Program& p) {
     p.views.announcer->announce(text);
 }
 
+// The presets reorder row 0 silently; "<<" and ">>" then restart the counters
+// and the stepping state, "<>" leaves both alone.
 template <class Reorder>
 void Preset(Program& p, bool resetRun, Reorder&& reorder) {
     BusyScope busy(p);

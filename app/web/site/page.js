@@ -319,10 +319,9 @@ function keepForOffline() {
   }
   const takeOver = function (worker) {
     if (!worker) return;
-    if (worker.state === 'installed') worker.postMessage('take-over');
-    else worker.addEventListener('statechange', function () {
-      if (worker.state === 'installed') worker.postMessage('take-over');
-    });
+    const ask = function () { if (worker.state === 'installed') worker.postMessage('take-over'); };
+    ask();
+    worker.addEventListener('statechange', ask);
   };
   navigator.serviceWorker.register('service-worker.js').then(function (registration) {
     takeOver(registration.waiting || registration.installing);
