@@ -74,6 +74,7 @@ std::string ReadBack(const std::filesystem::path& file, Decoded* out) {
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
     out->frames = 0;
+    out->all.clear();
     out->times.clear();
     auto keep = [&](Picture* p) {
         p->width = frame->width;
@@ -98,6 +99,7 @@ std::string ReadBack(const std::filesystem::path& file, Decoded* out) {
             if (r < 0) return r;
             if (out->frames == 0) keep(&out->first);
             keep(&out->last);
+            if (out->keepAll) out->all.push_back(out->last);
             const AVRational tb = fmt->streams[index]->time_base;
             out->times.push_back(double(frame->best_effort_timestamp) * tb.num / tb.den);
             out->width = frame->width;

@@ -32,6 +32,8 @@ struct Decoded {
     int frames = 0;
     std::vector<double> times;  // when each frame shows, in seconds
     Picture first, last;
+    bool keepAll = false;      // set before reading to fill `all`
+    std::vector<Picture> all;  // every frame, when asked for
 };
 
 // Empty string on success, else what went wrong.

@@ -74,6 +74,29 @@ std::vector<bool> NearEdge(const Picture& p, int radius) {
     return out;
 }
 
+// Lossy codecs smear colour across the edges of shapes (4:2:0 halves the
+// colour resolution); away from the edges they must be close.
+void ExpectClose(const Picture& decoded, const Picture& want, int tolerance, double meanTolerance,
+                 const std::string& what) {
+    const std::vector<bool> nearEdge = NearEdge(want, 8);
+    int worst = 0, worstX = 0, worstY = 0;
+    long total = 0;
+    for (int y = 0; y < want.height; ++y)
+        for (int x = 0; x < want.width; ++x) {
+            const int diff = test::ChannelDistance(decoded.at(x, y), want.at(x, y));
+            total += diff;
+            if (diff > worst && (tolerance == 0 || !nearEdge[size_t(y) * want.width + x])) {
+                worst = diff;
+                worstX = x;
+                worstY = y;
+            }
+        }
+    const double mean = double(total) / (want.width * want.height);
+    EXPECT_LE(worst, tolerance) << what << " at " << worstX << "," << worstY << std::hex << ": "
+                                << decoded.at(worstX, worstY) << " for " << want.at(worstX, worstY);
+    EXPECT_LE(mean, meanTolerance) << what;
+}
+
 class RoundTrip : public ::testing::TestWithParam<Case> {};
 
 // What was written reads back: the frame count with repeats, the size, and
@@ -101,28 +124,59 @@ TEST_P(RoundTrip, FramesReadBackAsWritten) {
     for (int k = 0; k < 15; ++k) EXPECT_NEAR(d.times[k] - d.times[0], k / 30.0, 0.0101) << "frame " << k;
     EXPECT_EQ(d.width, c.codedWidth);
     EXPECT_EQ(d.height, c.codedHeight);
-    for (auto [decoded, frame] : {std::pair{&d.first, 0}, std::pair{&d.last, 4}}) {
-        const Picture want = Scene(c.width, c.height, frame);
-        // Lossy codecs smear colour across the edges of shapes (4:2:0 halves
-        // the colour resolution); away from the edges they must be close.
-        const std::vector<bool> nearEdge = NearEdge(want, 8);
-        int worst = 0, worstX = 0, worstY = 0;
-        long total = 0;
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x) {
-                const int diff = test::ChannelDistance(decoded->at(x, y), want.at(x, y));
-                total += diff;
-                if (diff > worst && (c.tolerance == 0 || !nearEdge[size_t(y) * c.width + x])) {
-                    worst = diff;
-                    worstX = x;
-                    worstY = y;
-                }
-            }
-        const double mean = double(total) / (c.width * c.height);
-        EXPECT_LE(worst, c.tolerance) << "frame " << frame << " at " << worstX << "," << worstY << std::hex << ": "
-                                      << decoded->at(worstX, worstY) << " for " << want.at(worstX, worstY);
-        EXPECT_LE(mean, c.meanTolerance) << "frame " << frame;
+    for (auto [decoded, frame] : {std::pair{&d.first, 0}, std::pair{&d.last, 4}})
+        ExpectClose(*decoded, Scene(c.width, c.height, frame), c.tolerance, c.meanTolerance,
+                    "frame " + std::to_string(frame));
+}
+
+// MP4 and WebM are told which blocks stood still and skip them: every frame
+// of a scene whose parts move (and stand still for a frame) still reads back
+// as written, and so does a small change on either side of a block's edge,
+// or in the last column or row of an odd picture (which the padding repeats).
+TEST(VideoWriter, StillBlocksAreSkippedButEveryChangeShows) {
+    ScratchDir dir;
+    for (const char* name : {"moving.mp4", "moving.webm"}) {
+        SCOPED_TRACE(name);
+        VideoWriter w;
+        ASSERT_TRUE(w.open(dir / name, 201, 121, 30, kColours)) << w.error();
+        Write(w, 201, 121, 10, 1);
+        ASSERT_TRUE(w.finish()) << w.error();
+        Decoded d;
+        d.keepAll = true;
+        ASSERT_EQ(test::ReadBack(dir / name, &d), "");
+        ASSERT_EQ(d.all.size(), 20u);
+        for (int k = 0; k < 20; ++k)
+            ExpectClose(d.all[k], Scene(201, 121, k / 2), 12, 6.0, "frame " + std::to_string(k));
     }
+
+    const int w = 131, h = 35;
+    const Picture first = Scene(w, h, 0);
+    const struct {
+        int x, y;
+    } spots[] = {{15, 15}, {16, 16}, {47, 0}, {48, 31}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
+    for (const char* name : {"pixel.mp4", "pixel.webm"})
+        for (const auto& spot : spots) {
+            SCOPED_TRACE(testing::Message() << name << " " << spot.x << "," << spot.y);
+            // Two by two: lossy codecs may smooth a lone pixel away.
+            Picture changed = first;
+            const uint32_t ink = first.at(spot.x, spot.y) == test::kBlack ? test::kWhite : test::kBlack;
+            for (int y = std::min(spot.y, h - 2); y < std::min(spot.y, h - 2) + 2; ++y)
+                for (int x = std::min(spot.x, w - 2); x < std::min(spot.x, w - 2) + 2; ++x)
+                    changed.pixels[size_t(y) * w + x] = 0xFF000000u | ink;
+            VideoWriter writer;
+            ASSERT_TRUE(writer.open(dir / name, w, h, 10, kColours)) << writer.error();
+            ASSERT_TRUE(writer.addFrame(first.bytes(), first.stride()));
+            ASSERT_TRUE(writer.addFrame(changed.bytes(), changed.stride()));
+            ASSERT_TRUE(writer.finish()) << writer.error();
+            Decoded d;
+            ASSERT_EQ(test::ReadBack(dir / name, &d), "");
+            ASSERT_EQ(d.frames, 2);
+            // Nearer the new ink than what was there: a skipped block would
+            // show exactly the old picture.
+            const uint32_t got = d.last.at(spot.x, spot.y);
+            EXPECT_LT(test::ChannelDistance(got, ink), test::ChannelDistance(got, first.at(spot.x, spot.y)))
+                << std::hex << got;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,

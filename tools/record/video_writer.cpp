@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/record/picture_encoder.h"
 #include "tools/record/temp_file.h"
 #include "tools/record/yuv.h"
 
@@ -61,13 +62,13 @@ std::string AvError(int code) {
 
 struct Format {
     const char* muxer;
-    const char* encoder;
-    const char* name;  // for messages
+    const char* encoder;  // FFmpeg's, for the formats it encodes here
+    const char* name;     // for messages
 };
 
 Format FormatOf(Container c) {
     switch (c) {
-        case Container::Mp4: return {"mp4", "libx264", "H.264 for .mp4"};
+        case Container::Mp4: return {"mp4", nullptr, "H.264 for .mp4"};
         case Container::WebM: return {"webm", "libvpx-vp9", "VP9 for .webm"};
         case Container::Gif: break;
     }
@@ -77,16 +78,17 @@ Format FormatOf(Container c) {
 // New zeroed buffers for the frame. Encoders read whole blocks, past the
 // picture's right and bottom edges into the buffers' padding; left as it came
 // from the allocator, that padding would make the output differ from run to run.
-int FreshFrame(AVFrame* frame, const AVCodecContext* enc, const std::array<uint32_t, kPaletteSize>& palette) {
+int FreshFrame(AVFrame* frame, AVPixelFormat format, int width, int height,
+               const std::array<uint32_t, kPaletteSize>& palette) {
     av_frame_unref(frame);
-    frame->format = enc->pix_fmt;
-    frame->width = enc->width;
-    frame->height = enc->height;
+    frame->format = format;
+    frame->width = width;
+    frame->height = height;
     const int ret = av_frame_get_buffer(frame, 0);
     if (ret < 0) return ret;
     for (AVBufferRef* buf : frame->buf)
         if (buf) std::memset(buf->data, 0, buf->size);
-    if (enc->pix_fmt == AV_PIX_FMT_PAL8) std::memcpy(frame->data[1], palette.data(), sizeof palette);
+    if (format == AV_PIX_FMT_PAL8) std::memcpy(frame->data[1], palette.data(), sizeof palette);
     return 0;
 }
 
@@ -96,7 +98,7 @@ int Unshare(AVFrame* frame, const AVCodecContext* enc, const std::array<uint32_t
     if (av_frame_is_writable(frame)) return 0;
     AVFrame* held = av_frame_clone(frame);
     if (!held) return AVERROR(ENOMEM);
-    int ret = FreshFrame(frame, enc, palette);
+    int ret = FreshFrame(frame, enc->pix_fmt, enc->width, enc->height, palette);
     if (ret >= 0) {
         // Whole planes, padding included, so that stays as zeroed.
         const int planes = enc->pix_fmt == AV_PIX_FMT_PAL8 ? 1 : 3;
@@ -232,7 +234,8 @@ struct VideoWriter::State {
     Container container = Container::Mp4;
     TempFile temp;
     AVFormatContext* fmt = nullptr;
-    AVCodecContext* enc = nullptr;
+    AVCodecContext* enc = nullptr;           // FFmpeg's encoder (GIF) ...
+    std::unique_ptr<PictureEncoder> direct;  // ... or one driven directly
     AVStream* stream = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
@@ -244,12 +247,15 @@ struct VideoWriter::State {
     std::vector<uint32_t> previous, picture;
     std::vector<char> changedTiles;  // one row of tiles
     int width = 0, height = 0;       // as handed in
+    int codedWidth = 0, codedHeight = 0;
+    std::vector<uint8_t> unchanged;  // per 16 x 16 block, for the direct encoders
     int64_t nextPts = 0;
     bool haveFrame = false;
     bool headerWritten = false, trailerWritten = false;
     std::unique_ptr<EncodeThread> encoder;  // from the first frame to finish()
 
     std::string encode(const Change& change);
+    std::string write(const EncodedFrame& frame);
 
     ~State() {
         encoder.reset();  // before what it encodes with goes
@@ -281,8 +287,8 @@ bool VideoWriter::fail(const std::string& message) {
 }
 
 Container VideoWriter::container() const { return s_ ? s_->container : Container::Mp4; }
-int VideoWriter::codedWidth() const { return s_ && s_->enc ? s_->enc->width : 0; }
-int VideoWriter::codedHeight() const { return s_ && s_->enc ? s_->enc->height : 0; }
+int VideoWriter::codedWidth() const { return s_ ? s_->codedWidth : 0; }
+int VideoWriter::codedHeight() const { return s_ ? s_->codedHeight : 0; }
 
 bool VideoWriter::open(const std::string& path, int width, int height, int fps, const GifColours& colours) {
     s_.reset();
@@ -295,8 +301,9 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
         return fail("bad picture size " + std::to_string(width) + "x" + std::to_string(height));
     if (fps < 1 || fps > 240) return fail("bad frame rate " + std::to_string(fps));
     const Format format = FormatOf(*container);
-    const AVCodec* codec = avcodec_find_encoder_by_name(format.encoder);
-    if (!codec) return fail(std::string("this FFmpeg has no ") + format.encoder + " encoder (" + format.name + ")");
+    const AVCodec* codec = format.encoder ? avcodec_find_encoder_by_name(format.encoder) : nullptr;
+    if (format.encoder && !codec)
+        return fail(std::string("this FFmpeg has no ") + format.encoder + " encoder (" + format.name + ")");
 
     auto s = std::make_unique<State>();
     s->container = *container;
@@ -318,14 +325,18 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     if (ret < 0 || !st.fmt) return fail(std::string("no ") + format.muxer + " muxer: " + AvError(ret));
     st.fmt->flags |= AVFMT_FLAG_BITEXACT;
 
-    st.enc = avcodec_alloc_context3(codec);
-    if (!st.enc) return fail("out of memory");
-    AVCodecContext* enc = st.enc;
     // 4:2:0 wants even sides (H.264 insists). Odd sides also made the colour
     // conversion's output depend on memory it had not written.
     const bool even = *container != Container::Gif;
-    enc->width = even ? (width + 1) & ~1 : width;
-    enc->height = even ? (height + 1) & ~1 : height;
+    st.codedWidth = even ? (width + 1) & ~1 : width;
+    st.codedHeight = even ? (height + 1) & ~1 : height;
+    if (!codec) return openDirect(fps, format.name);
+
+    st.enc = avcodec_alloc_context3(codec);
+    if (!st.enc) return fail("out of memory");
+    AVCodecContext* enc = st.enc;
+    enc->width = st.codedWidth;
+    enc->height = st.codedHeight;
     enc->time_base = AVRational{1, fps};
     enc->framerate = AVRational{fps, 1};
     enc->sample_aspect_ratio = AVRational{1, 1};
@@ -338,22 +349,7 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
         if (av_opt_set(enc->priv_data, name, value, 0) < 0 && refused.empty()) refused = name;
     };
     switch (*container) {
-        case Container::Mp4:
-            enc->pix_fmt = AV_PIX_FMT_YUV420P;
-            // Fixed, so the options the encoder records in the stream do not
-            // depend on the machine's core count.
-            enc->thread_count = 2;
-            enc->gop_size = 4 * fps;  // a key frame every 4 s for scrubbing
-            // The fastest preset, at a constant quantiser: x264 still visits
-            // every macroblock of every frame, and a slower preset or rate
-            // control's look-ahead (which CRF needs) costs twice as much time
-            // here. Text stays as sharp as with veryfast at CRF 20; the file
-            // grows by two thirds.
-            set("preset", "ultrafast");
-            set("qp", "20");
-            // B-frames buy nothing on a still window with moving bars.
-            enc->max_b_frames = 0;
-            break;
+        case Container::Mp4: break;  // not through FFmpeg
         case Container::WebM:
             enc->pix_fmt = AV_PIX_FMT_YUV420P;
             // No look-ahead, for 50 MB less memory. Two threads on two
@@ -392,19 +388,43 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     ret = avcodec_open2(enc, codec, nullptr);
     if (ret < 0) return fail(std::string("cannot start the ") + format.encoder + " encoder: " + AvError(ret));
 
+    if (!addStream(fps, [&](AVCodecParameters* par) {
+            const int ret = avcodec_parameters_from_context(par, enc);
+            return ret < 0 ? AvError(ret) : std::string();
+        }))
+        return false;
+    return start();
+}
+
+bool VideoWriter::openDirect(int fps, const char* name) {
+    State& st = *s_;
+    std::string message;
+    st.direct = OpenH264(st.codedWidth, st.codedHeight, fps, &message);
+    if (!st.direct) return fail(std::string("cannot start the ") + name + " encoder: " + message);
+    return addStream(fps, [&](AVCodecParameters* par) { return st.direct->describe(par); }) && start();
+}
+
+bool VideoWriter::addStream(int fps, const std::function<std::string(AVCodecParameters*)>& describe) {
+    State& st = *s_;
     st.stream = avformat_new_stream(st.fmt, nullptr);
     if (!st.stream) return fail("out of memory");
-    st.stream->time_base = enc->time_base;
-    st.stream->avg_frame_rate = enc->framerate;
-    ret = avcodec_parameters_from_context(st.stream->codecpar, enc);
-    if (ret < 0) return fail("cannot set up the stream: " + AvError(ret));
+    st.stream->time_base = AVRational{1, fps};
+    st.stream->avg_frame_rate = AVRational{fps, 1};
+    if (const std::string failed = describe(st.stream->codecpar); !failed.empty())
+        return fail("cannot set up the stream: " + failed);
+    return true;
+}
 
-    ret = avio_open(&st.fmt->pb, url.c_str(), AVIO_FLAG_WRITE);
+// Opens the file and writes its header; the frame buffer for the first picture.
+bool VideoWriter::start() {
+    State& st = *s_;
+    const std::string url = "file:" + st.temp.path();
+    int ret = avio_open(&st.fmt->pb, url.c_str(), AVIO_FLAG_WRITE);
     if (ret < 0) return fail("cannot write '" + st.temp.path() + "': " + AvError(ret));
 
     AVDictionary* options = nullptr;
-    if (*container == Container::Mp4) av_dict_set(&options, "movflags", "+faststart", 0);
-    if (*container == Container::Gif) av_dict_set(&options, "loop", "0", 0);  // forever
+    if (st.container == Container::Mp4) av_dict_set(&options, "movflags", "+faststart", 0);
+    if (st.container == Container::Gif) av_dict_set(&options, "loop", "0", 0);  // forever
     ret = avformat_write_header(st.fmt, &options);
     av_dict_free(&options);
     if (ret < 0) return fail("cannot write the file header: " + AvError(ret));
@@ -413,11 +433,13 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     st.frame = av_frame_alloc();
     st.packet = av_packet_alloc();
     if (!st.frame || !st.packet) return fail("out of memory");
-    ret = FreshFrame(st.frame, enc, st.palette);
+    const bool gif = st.container == Container::Gif;
+    ret = FreshFrame(st.frame, gif ? AV_PIX_FMT_PAL8 : AV_PIX_FMT_YUV420P, st.codedWidth, st.codedHeight, st.palette);
     if (ret < 0) return fail("out of memory for a frame: " + AvError(ret));
-    st.previous.resize(size_t(width) * height);
-    if (st.container != Container::Gif) st.picture.resize(size_t(width) * height);
-    st.changedTiles.resize(size_t(width + kTileWidth - 1) / kTileWidth);
+    st.previous.resize(size_t(st.width) * st.height);
+    if (!gif) st.picture.resize(size_t(st.width) * st.height);
+    st.changedTiles.resize(size_t(st.width + kTileWidth - 1) / kTileWidth);
+    if (st.direct) st.unchanged.resize(size_t((st.codedWidth + 15) / 16) * ((st.codedHeight + 15) / 16));
     return true;
 }
 
@@ -507,7 +529,8 @@ bool VideoWriter::repeatLast() {
 
 // On the encoding thread: converts what changed and encodes the frame.
 std::string VideoWriter::State::encode(const Change& change) {
-    int ret = Unshare(frame, enc, palette);
+    // The direct encoders copy the picture; FFmpeg's GIF encoder holds on to it.
+    int ret = direct ? 0 : Unshare(frame, enc, palette);
     if (ret < 0) return "out of memory for a frame: " + AvError(ret);
     AVFrame* f = frame;
     if (container == Container::Gif) {
@@ -524,11 +547,42 @@ std::string VideoWriter::State::encode(const Change& change) {
             ToYuv420(reinterpret_cast<const uint8_t*>(picture.data()), width * 4, width, height, a, yuv);
         }
     }
+    if (direct) {
+        // A block stands still unless an area reaches into it. The padding
+        // of an odd side lies in the block of the last column or row.
+        std::fill(unchanged.begin(), unchanged.end(), 1);
+        const int across = (codedWidth + 15) / 16;
+        for (const Area& a : change.areas)
+            for (int by = a.y / 16; by <= (a.y + a.height - 1) / 16; ++by)
+                std::fill_n(&unchanged[size_t(by) * across + a.x / 16], (a.x + a.width - 1) / 16 - a.x / 16 + 1, 0);
+        const PictureEncoder::Picture picture{{f->data[0], f->data[1], f->data[2]},
+                                              {f->linesize[0], f->linesize[1], f->linesize[2]}};
+        const bool first = nextPts == 0;
+        return direct->encode(picture, nextPts++, first ? nullptr : unchanged.data(),
+                              [this](const EncodedFrame& e) { return write(e); });
+    }
     f->pts = nextPts++;
     ret = avcodec_send_frame(enc, f);
     if (ret >= 0) ret = Drain(enc, fmt, stream, packet);
     if (ret < 0) return "encoding frame " + std::to_string(nextPts) + " failed: " + AvError(ret);
     return {};
+}
+
+// Hands a frame of a direct encoder to the muxer.
+std::string VideoWriter::State::write(const EncodedFrame& e) {
+    av_packet_unref(packet);
+    int ret = av_new_packet(packet, int(e.size));
+    if (ret >= 0) {
+        std::memcpy(packet->data, e.data, e.size);
+        packet->pts = e.pts;
+        packet->dts = e.dts;
+        packet->duration = 1;
+        if (e.key) packet->flags |= AV_PKT_FLAG_KEY;
+        packet->stream_index = stream->index;
+        av_packet_rescale_ts(packet, AVRational{1, stream->avg_frame_rate.num}, stream->time_base);
+        ret = av_interleaved_write_frame(fmt, packet);
+    }
+    return ret < 0 ? "writing frame " + std::to_string(e.pts + 1) + " failed: " + AvError(ret) : std::string();
 }
 
 bool VideoWriter::finish() {
@@ -537,10 +591,15 @@ bool VideoWriter::finish() {
     if (!st.haveFrame) return fail("no frames to write");
     std::string message;
     if (!st.encoder->stop(&message)) return fail(message);
-    int ret = avcodec_send_frame(st.enc, nullptr);
-    if (ret >= 0) ret = Drain(st.enc, st.fmt, st.stream, st.packet);
-    if (ret < 0) return fail("encoding the last frames failed: " + AvError(ret));
-    ret = av_write_trailer(st.fmt);
+    if (st.direct) {
+        message = st.direct->flush([&st](const EncodedFrame& e) { return st.write(e); });
+        if (!message.empty()) return fail("encoding the last frames failed: " + message);
+    } else {
+        int ret = avcodec_send_frame(st.enc, nullptr);
+        if (ret >= 0) ret = Drain(st.enc, st.fmt, st.stream, st.packet);
+        if (ret < 0) return fail("encoding the last frames failed: " + AvError(ret));
+    }
+    int ret = av_write_trailer(st.fmt);
     st.trailerWritten = true;
     if (ret < 0) return fail("writing the end of the file failed: " + AvError(ret));
     ret = st.fmt->pb->error;

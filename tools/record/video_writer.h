@@ -6,12 +6,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "tools/record/palette.h"
+
+struct AVCodecParameters;
 
 namespace varno::record {
 
@@ -58,6 +61,9 @@ public:
 private:
     struct State;
     bool fail(const std::string& message);
+    bool openDirect(int fps, const char* name);
+    bool addStream(int fps, const std::function<std::string(AVCodecParameters*)>& describe);
+    bool start();
 
     std::unique_ptr<State> s_;
     std::string error_;
