@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Encodes the recorder's frames with FFmpeg's libraries into MP4 (H.264),
-// WebM (VP9) or GIF, chosen by the file's extension. The same frames give the
-// same bytes: no time stamps of the wall clock, no encoder version strings
-// beyond the codec's own, fixed thread counts.
+// Encodes the recorder's frames into MP4 (H.264, libx264), WebM (VP9,
+// libvpx) or GIF (FFmpeg's encoder), chosen by the file's extension; FFmpeg
+// writes the containers. The same frames give the same bytes: no time
+// stamps of the wall clock, no encoder version strings beyond the codec's
+// own, fixed thread counts.
 #pragma once
 
 #include <cstdint>
