@@ -21,9 +21,11 @@ ensure_packages() {
 }
 
 # What building and running the program needs; qt6-wayland lets it run
-# natively on a Wayland session; FFmpeg's libraries are for the recorder.
+# natively on a Wayland session; FFmpeg's libraries are for the recorder,
+# and libvpx for its WebM, which it drives itself to skip blocks that stand
+# still.
 RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2
-              libavcodec-dev libavformat-dev libswscale-dev libavutil-dev)
+              libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libvpx-dev)
 # What the tests need besides: GoogleTest and Google Benchmark, valgrind,
 # the package tools, and the distribution's validators for the package.
 # weston runs the window on a headless Wayland compositor; Qt's private Gui
