@@ -22,9 +22,10 @@ ensure_packages() {
 
 # What building and running the program needs; qt6-wayland lets it run
 # natively on a Wayland session; FFmpeg's libraries are for the recorder, which
-# drives libx264 itself (FFmpeg's wrapper cannot tell it what stands still).
+# drives libx264 and libvpx itself (FFmpeg's wrappers cannot tell them which
+# blocks stand still) and lets FFmpeg write the containers.
 RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2
-              libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libx264-dev)
+              libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libx264-dev libvpx-dev)
 # What the tests need besides: GoogleTest and Google Benchmark, valgrind,
 # the package tools, and the distribution's validators for the package.
 # weston runs the window on a headless Wayland compositor; Qt's private Gui
