@@ -69,7 +69,7 @@ struct Format {
 Format FormatOf(Container c) {
     switch (c) {
         case Container::Mp4: return {"mp4", nullptr, "H.264 for .mp4"};
-        case Container::WebM: return {"webm", "libvpx-vp9", "VP9 for .webm"};
+        case Container::WebM: return {"webm", nullptr, "VP9 for .webm"};
         case Container::Gif: break;
     }
     return {"gif", "gif", "GIF"};
@@ -332,6 +332,7 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     st.codedHeight = even ? (height + 1) & ~1 : height;
     if (!codec) return openDirect(fps, format.name);
 
+    // GIF, through FFmpeg's own encoder.
     st.enc = avcodec_alloc_context3(codec);
     if (!st.enc) return fail("out of memory");
     AVCodecContext* enc = st.enc;
@@ -341,49 +342,12 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     enc->framerate = AVRational{fps, 1};
     enc->sample_aspect_ratio = AVRational{1, 1};
     enc->flags |= AV_CODEC_FLAG_BITEXACT;
-    if (st.fmt->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
-    // A misspelt or unknown option would be ignored in silence.
-    std::string refused;
-    auto set = [&](const char* name, const char* value) {
-        if (av_opt_set(enc->priv_data, name, value, 0) < 0 && refused.empty()) refused = name;
-    };
-    switch (*container) {
-        case Container::Mp4: break;  // not through FFmpeg
-        case Container::WebM:
-            enc->pix_fmt = AV_PIX_FMT_YUV420P;
-            // No look-ahead, for 50 MB less memory. Two threads on two
-            // columns of tiles, row by row: the window paints on a thread of
-            // its own meanwhile, so libvpx has both cores most of the time.
-            enc->thread_count = 2;
-            set("row-mt", "1");
-            set("tile-columns", "1");
-            enc->gop_size = 4 * fps;
-            enc->bit_rate = 0;  // constant quality
-            // The fastest mode; at higher crf it leaves faint ghosts where a
-            // bar moved away.
-            set("deadline", "realtime");
-            set("cpu-used", "8");
-            set("crf", "15");
-            set("lag-in-frames", "0");
-            set("tune-content", "screen");
-            break;
-        case Container::Gif:
-            enc->pix_fmt = AV_PIX_FMT_PAL8;
-            // Store only the changed rectangle, unchanged pixels transparent.
-            set("gifflags", "+offsetting+transdiff");
-            break;
-    }
-    if (!refused.empty())
-        return fail(std::string("the ") + format.encoder + " encoder does not take the option " + refused);
-    if (enc->pix_fmt == AV_PIX_FMT_YUV420P) {
-        enc->colorspace = AVCOL_SPC_BT709;
-        enc->color_primaries = AVCOL_PRI_BT709;
-        enc->color_trc = AVCOL_TRC_BT709;
-        enc->color_range = AVCOL_RANGE_MPEG;
-        // Each 2x2 block's colour is its mean (tools/record/yuv.h).
-        enc->chroma_sample_location = AVCHROMA_LOC_CENTER;
-    }
+    // Store only the changed rectangle, unchanged pixels transparent. A
+    // misspelt or unknown option would be ignored in silence.
+    enc->pix_fmt = AV_PIX_FMT_PAL8;
+    if (av_opt_set(enc->priv_data, "gifflags", "+offsetting+transdiff", 0) < 0)
+        return fail(std::string("the ") + format.encoder + " encoder does not take the option gifflags");
 
     ret = avcodec_open2(enc, codec, nullptr);
     if (ret < 0) return fail(std::string("cannot start the ") + format.encoder + " encoder: " + AvError(ret));
@@ -399,7 +363,8 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
 bool VideoWriter::openDirect(int fps, const char* name) {
     State& st = *s_;
     std::string message;
-    st.direct = OpenH264(st.codedWidth, st.codedHeight, fps, &message);
+    st.direct = st.container == Container::Mp4 ? OpenH264(st.codedWidth, st.codedHeight, fps, &message)
+                                               : OpenVp9(st.codedWidth, st.codedHeight, fps, &message);
     if (!st.direct) return fail(std::string("cannot start the ") + name + " encoder: " + message);
     return addStream(fps, [&](AVCodecParameters* par) { return st.direct->describe(par); }) && start();
 }

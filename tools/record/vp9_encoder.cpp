@@ -16,9 +16,10 @@ namespace varno::record {
 
 namespace {
 
-// libvpx's fastest real-time speed, one more than FFmpeg lets through: a
-// tenth less time per frame than 8, as sharp, a quarter more bytes.
-constexpr int kSpeed = 9;
+// libvpx's real-time speed 9, one more than FFmpeg lets through, saves a
+// tenth of the time but leaves a colour cast of up to 23 levels beside the
+// yellow bar; 8 keeps within 12.
+constexpr int kSpeed = 8;
 
 class Vp9Encoder final : public PictureEncoder {
 public:
@@ -89,11 +90,12 @@ std::string Vp9Encoder::open(int fps) {
         {VP9E_SET_COLOR_SPACE, VPX_CS_BT_709, "colour space"},
         {VP9E_SET_COLOR_RANGE, VPX_CR_STUDIO_RANGE, "colour range"},
         {VP9E_SET_TARGET_LEVEL, 255, "level"},
-        // The filter would smooth an edge between a coded block and a still
-        // one again in every frame, and the still side, never coded again,
-        // would drift. At this quality it has little to hide anyway, and it
-        // costs time.
-        {VP9E_SET_DISABLE_LOOPFILTER, 2, "loop filter switch"},
+        // The loop filter stays on: without it a changed block keeps a
+        // colour cast of up to 18 levels ten pixels from the yellow bar.
+        // Still blocks are not filtered (libvpx turns it off in the segment
+        // of inactive blocks), so only the edge a coded block shares with a
+        // still one is smoothed again, and only where it is nearly flat.
+        {VP9E_SET_DISABLE_LOOPFILTER, 0, "loop filter switch"},
     };
     for (const Control& c : controls) {
         // vpx_codec_control is a macro that wants the id spelt out; this is
