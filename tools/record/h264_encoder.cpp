@@ -87,18 +87,8 @@ public:
     }
 
     std::string describe(AVCodecParameters* par) const override {
-        par->codec_type = AVMEDIA_TYPE_VIDEO;
+        DescribePicture(par, width_, height_);
         par->codec_id = AV_CODEC_ID_H264;
-        par->width = width_;
-        par->height = height_;
-        par->format = AV_PIX_FMT_YUV420P;
-        par->sample_aspect_ratio = AVRational{1, 1};
-        par->field_order = AV_FIELD_PROGRESSIVE;
-        par->color_range = AVCOL_RANGE_MPEG;
-        par->color_primaries = AVCOL_PRI_BT709;
-        par->color_trc = AVCOL_TRC_BT709;
-        par->color_space = AVCOL_SPC_BT709;
-        par->chroma_location = AVCHROMA_LOC_CENTER;
         av_freep(&par->extradata);
         par->extradata_size = 0;
         par->extradata = static_cast<uint8_t*>(av_mallocz(headers_.size() + AV_INPUT_BUFFER_PADDING_SIZE));

@@ -50,6 +50,10 @@ public:
     virtual std::string flush(const Sink& sink) = 0;
 };
 
+// What the two streams share for the muxer: size, 4:2:0, BT.709 in studio
+// range, square pixels, colour sampled at each 2x2 block's centre.
+void DescribePicture(AVCodecParameters* par, int width, int height);
+
 // Both return null with the reason in *error. width and height even.
 std::unique_ptr<PictureEncoder> OpenH264(int width, int height, int fps, std::string* error);
 std::unique_ptr<PictureEncoder> OpenVp9(int width, int height, int fps, std::string* error);

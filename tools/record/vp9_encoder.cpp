@@ -115,19 +115,9 @@ std::string Vp9Encoder::open(int fps) {
 }
 
 std::string Vp9Encoder::describe(AVCodecParameters* par) const {
-    par->codec_type = AVMEDIA_TYPE_VIDEO;
+    DescribePicture(par, width_, height_);
     par->codec_id = AV_CODEC_ID_VP9;
-    par->width = width_;
-    par->height = height_;
-    par->format = AV_PIX_FMT_YUV420P;
     par->profile = FF_PROFILE_VP9_0;
-    par->sample_aspect_ratio = AVRational{1, 1};
-    par->color_primaries = AVCOL_PRI_BT709;
-    par->color_trc = AVCOL_TRC_BT709;
-    par->color_space = AVCOL_SPC_BT709;
-    par->color_range = AVCOL_RANGE_MPEG;
-    // Each 2x2 block's colour is its mean (tools/record/yuv.h).
-    par->chroma_location = AVCHROMA_LOC_CENTER;
     return "";
 }
 
