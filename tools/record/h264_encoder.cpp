@@ -35,8 +35,11 @@ public:
     }
 
     std::string open(int width, int height, int fps) {
-        if (width < 2 || height < 2 || width % 2 || height % 2)
-            return "H.264 needs even sides, not " + std::to_string(width) + "x" + std::to_string(height);
+        // Larger pictures are refused here rather than by x264, whose
+        // refusal leaks what it had set up.
+        if (width < 2 || height < 2 || width % 2 || height % 2 || width > 16384 || height > 16384 || fps < 1)
+            return "H.264 wants even sides and a positive frame rate, not " + std::to_string(width) + "x" +
+                   std::to_string(height) + " at " + std::to_string(fps);
         width_ = width;
         height_ = height;
         x264_param_t p;

@@ -62,17 +62,16 @@ std::string AvError(int code) {
 
 struct Format {
     const char* muxer;
-    const char* encoder;  // FFmpeg's, for the formats it encodes here
-    const char* name;     // for messages
+    const char* name;  // for messages
 };
 
 Format FormatOf(Container c) {
     switch (c) {
-        case Container::Mp4: return {"mp4", nullptr, "H.264 for .mp4"};
-        case Container::WebM: return {"webm", nullptr, "VP9 for .webm"};
+        case Container::Mp4: return {"mp4", "H.264"};
+        case Container::WebM: return {"webm", "VP9"};
         case Container::Gif: break;
     }
-    return {"gif", "gif", "GIF"};
+    return {"gif", "GIF"};
 }
 
 // New zeroed buffers for the frame. Encoders read whole blocks, past the
@@ -92,22 +91,16 @@ int FreshFrame(AVFrame* frame, AVPixelFormat format, int width, int height,
     return 0;
 }
 
-// Makes the frame writable again while the encoder still holds it (GIF
+// Makes GIF's frame writable again while the encoder still holds it (it
 // compares with the previous picture), keeping its picture.
-int Unshare(AVFrame* frame, const AVCodecContext* enc, const std::array<uint32_t, kPaletteSize>& palette) {
+int Unshare(AVFrame* frame, const std::array<uint32_t, kPaletteSize>& palette) {
     if (av_frame_is_writable(frame)) return 0;
     AVFrame* held = av_frame_clone(frame);
     if (!held) return AVERROR(ENOMEM);
-    int ret = FreshFrame(frame, enc->pix_fmt, enc->width, enc->height, palette);
-    if (ret >= 0) {
-        // Whole planes, padding included, so that stays as zeroed.
-        const int planes = enc->pix_fmt == AV_PIX_FMT_PAL8 ? 1 : 3;
-        for (int i = 0; i < planes; ++i) {
-            const int rows = i == 0 ? frame->height : frame->height / 2;
-            if (frame->linesize[i] != held->linesize[i]) ret = AVERROR_BUG;
-            else std::memcpy(frame->data[i], held->data[i], size_t(frame->linesize[i]) * rows);
-        }
-    }
+    int ret = FreshFrame(frame, AV_PIX_FMT_PAL8, frame->width, frame->height, palette);
+    // The whole plane, padding included, so that stays as zeroed.
+    if (ret >= 0 && frame->linesize[0] != held->linesize[0]) ret = AVERROR_BUG;
+    if (ret >= 0) std::memcpy(frame->data[0], held->data[0], size_t(frame->linesize[0]) * frame->height);
     av_frame_free(&held);
     return ret;
 }
@@ -248,6 +241,7 @@ struct VideoWriter::State {
     std::vector<char> changedTiles;  // one row of tiles
     int width = 0, height = 0;       // as handed in
     int codedWidth = 0, codedHeight = 0;
+    int fps = 0;
     std::vector<uint8_t> unchanged;  // per 16 x 16 block, for the direct encoders
     int64_t nextPts = 0;
     bool haveFrame = false;
@@ -301,9 +295,6 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
         return fail("bad picture size " + std::to_string(width) + "x" + std::to_string(height));
     if (fps < 1 || fps > 240) return fail("bad frame rate " + std::to_string(fps));
     const Format format = FormatOf(*container);
-    const AVCodec* codec = format.encoder ? avcodec_find_encoder_by_name(format.encoder) : nullptr;
-    if (format.encoder && !codec)
-        return fail(std::string("this FFmpeg has no ") + format.encoder + " encoder (" + format.name + ")");
 
     auto s = std::make_unique<State>();
     s->container = *container;
@@ -330,9 +321,12 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     const bool even = *container != Container::Gif;
     st.codedWidth = even ? (width + 1) & ~1 : width;
     st.codedHeight = even ? (height + 1) & ~1 : height;
-    if (!codec) return openDirect(fps, format.name);
+    st.fps = fps;
+    if (*container != Container::Gif) return openDirect(format.name);
 
     // GIF, through FFmpeg's own encoder.
+    const AVCodec* codec = avcodec_find_encoder_by_name("gif");
+    if (!codec) return fail("this FFmpeg has no gif encoder");
     st.enc = avcodec_alloc_context3(codec);
     if (!st.enc) return fail("out of memory");
     AVCodecContext* enc = st.enc;
@@ -347,12 +341,12 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     // misspelt or unknown option would be ignored in silence.
     enc->pix_fmt = AV_PIX_FMT_PAL8;
     if (av_opt_set(enc->priv_data, "gifflags", "+offsetting+transdiff", 0) < 0)
-        return fail(std::string("the ") + format.encoder + " encoder does not take the option gifflags");
+        return fail("the gif encoder does not take the option gifflags");
 
     ret = avcodec_open2(enc, codec, nullptr);
-    if (ret < 0) return fail(std::string("cannot start the ") + format.encoder + " encoder: " + AvError(ret));
+    if (ret < 0) return fail("cannot start the gif encoder: " + AvError(ret));
 
-    if (!addStream(fps, [&](AVCodecParameters* par) {
+    if (!addStream([&](AVCodecParameters* par) {
             const int ret = avcodec_parameters_from_context(par, enc);
             return ret < 0 ? AvError(ret) : std::string();
         }))
@@ -360,21 +354,21 @@ bool VideoWriter::open(const std::string& path, int width, int height, int fps, 
     return start();
 }
 
-bool VideoWriter::openDirect(int fps, const char* name) {
+bool VideoWriter::openDirect(const char* name) {
     State& st = *s_;
     std::string message;
-    st.direct = st.container == Container::Mp4 ? OpenH264(st.codedWidth, st.codedHeight, fps, &message)
-                                               : OpenVp9(st.codedWidth, st.codedHeight, fps, &message);
+    st.direct = st.container == Container::Mp4 ? OpenH264(st.codedWidth, st.codedHeight, st.fps, &message)
+                                               : OpenVp9(st.codedWidth, st.codedHeight, st.fps, &message);
     if (!st.direct) return fail(std::string("cannot start the ") + name + " encoder: " + message);
-    return addStream(fps, [&](AVCodecParameters* par) { return st.direct->describe(par); }) && start();
+    return addStream([&](AVCodecParameters* par) { return st.direct->describe(par); }) && start();
 }
 
-bool VideoWriter::addStream(int fps, const std::function<std::string(AVCodecParameters*)>& describe) {
+bool VideoWriter::addStream(const std::function<std::string(AVCodecParameters*)>& describe) {
     State& st = *s_;
     st.stream = avformat_new_stream(st.fmt, nullptr);
     if (!st.stream) return fail("out of memory");
-    st.stream->time_base = AVRational{1, fps};
-    st.stream->avg_frame_rate = AVRational{fps, 1};
+    st.stream->time_base = AVRational{1, st.fps};
+    st.stream->avg_frame_rate = AVRational{st.fps, 1};
     if (const std::string failed = describe(st.stream->codecpar); !failed.empty())
         return fail("cannot set up the stream: " + failed);
     return true;
@@ -495,7 +489,7 @@ bool VideoWriter::repeatLast() {
 // On the encoding thread: converts what changed and encodes the frame.
 std::string VideoWriter::State::encode(const Change& change) {
     // The direct encoders copy the picture; FFmpeg's GIF encoder holds on to it.
-    int ret = direct ? 0 : Unshare(frame, enc, palette);
+    int ret = direct ? 0 : Unshare(frame, palette);
     if (ret < 0) return "out of memory for a frame: " + AvError(ret);
     AVFrame* f = frame;
     if (container == Container::Gif) {
@@ -544,7 +538,7 @@ std::string VideoWriter::State::write(const EncodedFrame& e) {
         packet->duration = 1;
         if (e.key) packet->flags |= AV_PKT_FLAG_KEY;
         packet->stream_index = stream->index;
-        av_packet_rescale_ts(packet, AVRational{1, stream->avg_frame_rate.num}, stream->time_base);
+        av_packet_rescale_ts(packet, AVRational{1, fps}, stream->time_base);
         ret = av_interleaved_write_frame(fmt, packet);
     }
     return ret < 0 ? "writing frame " + std::to_string(e.pts + 1) + " failed: " + AvError(ret) : std::string();

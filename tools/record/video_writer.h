@@ -62,8 +62,8 @@ public:
 private:
     struct State;
     bool fail(const std::string& message);
-    bool openDirect(int fps, const char* name);
-    bool addStream(int fps, const std::function<std::string(AVCodecParameters*)>& describe);
+    bool openDirect(const char* name);
+    bool addStream(const std::function<std::string(AVCodecParameters*)>& describe);
     bool start();
 
     std::unique_ptr<State> s_;

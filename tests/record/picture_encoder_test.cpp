@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ namespace varno::record {
 namespace {
 
 using test::Picture;
+
+// Each encoder, with the container the recorder puts it in.
+struct Codec {
+    const char* name;
+    std::unique_ptr<PictureEncoder> (*open)(int width, int height, int fps, std::string* error);
+    const char* muxer;
+    int profile;  // as the file must say, or FF_PROFILE_UNKNOWN: any
+};
+void PrintTo(const Codec& c, std::ostream* out) { *out << c.name; }
+const Codec kCodecs[] = {{"H264", OpenH264, "mp4", FF_PROFILE_UNKNOWN}, {"Vp9", OpenVp9, "webm", FF_PROFILE_VP9_0}};
 
 // A 4:2:0 picture with planes of its own.
 struct Yuv {
@@ -81,31 +92,42 @@ PictureEncoder::Sink Collect(std::vector<Packet>* out) {
     };
 }
 
+// The compressed frames, and the stream as the encoder describes it.
+struct Encoded {
+    std::vector<Packet> packets;
+    std::shared_ptr<AVCodecParameters> stream{avcodec_parameters_alloc(),
+                                              [](AVCodecParameters* p) { avcodec_parameters_free(&p); }};
+};
+
 // Encodes the frames, each with its map (an empty map: any block may have
 // changed), and flushes.
-std::vector<Packet> Encode(const std::vector<Yuv>& frames, const std::vector<std::vector<uint8_t>>& maps, int fps) {
+Encoded Encode(const Codec& codec, const std::vector<Yuv>& frames, const std::vector<std::vector<uint8_t>>& maps,
+               int fps) {
     std::string error;
-    auto encoder = OpenVp9(frames[0].width, frames[0].height, fps, &error);
+    auto encoder = codec.open(frames[0].width, frames[0].height, fps, &error);
     EXPECT_TRUE(encoder) << error;
-    std::vector<Packet> packets;
-    if (!encoder) return packets;
+    Encoded out;
+    if (!encoder) return out;
+    EXPECT_EQ(encoder->describe(out.stream.get()), "");
     for (size_t f = 0; f < frames.size(); ++f) {
         const uint8_t* map = maps[f].empty() ? nullptr : maps[f].data();
-        EXPECT_EQ(encoder->encode(frames[f].view(), int64_t(f), map, Collect(&packets)), "") << "frame " << f;
+        EXPECT_EQ(encoder->encode(frames[f].view(), int64_t(f), map, Collect(&out.packets)), "") << "frame " << f;
     }
-    EXPECT_EQ(encoder->flush(Collect(&packets)), "");
-    return packets;
+    EXPECT_EQ(encoder->flush(Collect(&out.packets)), "");
+    return out;
 }
 
-// Straight through libavcodec's VP9 decoder, no container.
-std::vector<Yuv> Decode(const std::vector<Packet>& packets) {
+// Straight through libavcodec's decoder, no container; H.264 takes its
+// parameter sets from the stream's description.
+std::vector<Yuv> Decode(const Encoded& encoded) {
     std::vector<Yuv> out;
-    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_VP9);
+    const AVCodec* codec = avcodec_find_decoder(encoded.stream->codec_id);
     std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> dec(avcodec_alloc_context3(codec),
                                                                    [](AVCodecContext* c) { avcodec_free_context(&c); });
+    avcodec_parameters_to_context(dec.get(), encoded.stream.get());
     dec->thread_count = 1;
     if (avcodec_open2(dec.get(), codec, nullptr) < 0) {
-        ADD_FAILURE() << "no VP9 decoder";
+        ADD_FAILURE() << "no decoder";
         return out;
     }
     AVPacket* packet = av_packet_alloc();
@@ -125,7 +147,7 @@ std::vector<Yuv> Decode(const std::vector<Packet>& packets) {
             av_frame_unref(frame);
         }
     };
-    for (const Packet& p : packets) {
+    for (const Packet& p : encoded.packets) {
         av_new_packet(packet, int(p.bytes.size()));
         std::copy(p.bytes.begin(), p.bytes.end(), packet->data);
         EXPECT_GE(avcodec_send_packet(dec.get(), packet), 0) << "frame " << p.pts;
@@ -193,22 +215,26 @@ Sequence Window(int count) {
     return s;
 }
 
+class PictureEncoderTest : public ::testing::TestWithParam<Codec> {};
+
+std::string CodecName(const ::testing::TestParamInfo<Codec>& info) { return info.param.name; }
+
 // Every frame decodes close to its source, across a key frame (where libvpx
 // drops the map) and with each frame's map of still blocks: a block the map
 // wrongly calls still keeps the previous frame's content and fails.
-TEST(Vp9Encoder, EveryFrameDecodesCloseToItsSource) {
+TEST_P(PictureEncoderTest, EveryFrameDecodesCloseToItsSource) {
     const Sequence s = Window(16);
     for (bool withMaps : {true, false}) {
         SCOPED_TRACE(withMaps ? "with maps" : "without maps");
-        const std::vector<Packet> packets =
-            Encode(s.frames, withMaps ? s.maps : std::vector<std::vector<uint8_t>>(s.frames.size()), kFps);
-        ASSERT_EQ(packets.size(), s.frames.size());
-        for (size_t f = 0; f < packets.size(); ++f) {
-            EXPECT_EQ(packets[f].pts, int64_t(f));
-            EXPECT_EQ(packets[f].dts, int64_t(f));
-            EXPECT_EQ(packets[f].key, f % (4 * kFps) == 0) << "frame " << f;
+        const Encoded e =
+            Encode(GetParam(), s.frames, withMaps ? s.maps : std::vector<std::vector<uint8_t>>(s.frames.size()), kFps);
+        ASSERT_EQ(e.packets.size(), s.frames.size());
+        for (size_t f = 0; f < e.packets.size(); ++f) {
+            EXPECT_EQ(e.packets[f].pts, int64_t(f));
+            EXPECT_EQ(e.packets[f].dts, int64_t(f));
+            EXPECT_EQ(e.packets[f].key, f % (4 * kFps) == 0) << "frame " << f;
         }
-        const std::vector<Yuv> decoded = Decode(packets);
+        const std::vector<Yuv> decoded = Decode(e);
         ASSERT_EQ(decoded.size(), s.frames.size());
         for (size_t f = 0; f < decoded.size(); ++f)
             EXPECT_EQ(Compare(decoded[f], s.frames[f], 12, 40), "") << "frame " << f;
@@ -220,68 +246,74 @@ struct StillCase {
     int sourceFrame;  // what the last frame shows: the same as before, or moved on
 };
 
-class Vp9StillFrame : public ::testing::TestWithParam<StillCase> {};
+void PrintTo(const StillCase& c, std::ostream* out) { *out << c.name; }
+
+class StillFrame : public ::testing::TestWithParam<std::tuple<Codec, StillCase>> {};
 
 // Once the blocks that changed last have been coded a second time, a frame
 // whose blocks the map calls all still is a copy of the previous decoded
 // picture, to the last sample, and costs next to nothing: whether the
-// picture stayed, or (the map overriding it) moved on.
-TEST_P(Vp9StillFrame, CopiesThePreviousPicture) {
+// picture stayed, or (the map overriding it, which shows the encoder takes
+// the map) moved on.
+TEST_P(StillFrame, CopiesThePreviousPicture) {
+    const auto& [codec, still] = GetParam();
     Sequence s = Window(3);
     const std::vector<uint8_t> allStill(s.maps[1].size(), 1);
     s.frames.push_back(s.frames[2]);
     s.maps.push_back(allStill);
-    s.frames.push_back(ToYuv(Source(kWidth, kHeight, GetParam().sourceFrame)));
+    s.frames.push_back(ToYuv(Source(kWidth, kHeight, still.sourceFrame)));
     s.maps.push_back(allStill);
-    const std::vector<Packet> packets = Encode(s.frames, s.maps, kFps);
-    const std::vector<Yuv> decoded = Decode(packets);
+    const Encoded e = Encode(codec, s.frames, s.maps, kFps);
+    const std::vector<Yuv> decoded = Decode(e);
     ASSERT_EQ(decoded.size(), 5u);
     EXPECT_EQ(Compare(decoded[3], s.frames[3], 12, 40), "");
     EXPECT_TRUE(decoded[4] == decoded[3]);
-    EXPECT_LT(packets[4].bytes.size(), 64u);
-    EXPECT_FALSE(packets[4].key);
+    ASSERT_EQ(e.packets.size(), 5u);
+    EXPECT_LT(e.packets[4].bytes.size(), 64u);
+    EXPECT_FALSE(e.packets[4].key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vp9, Vp9StillFrame,
-                         ::testing::Values(StillCase{"Unchanged", 2}, StillCase{"ChangedButMarkedStill", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Encoders, StillFrame,
+    ::testing::Combine(::testing::ValuesIn(kCodecs),
+                       ::testing::Values(StillCase{"Unchanged", 2}, StillCase{"ChangedButMarkedStill", 3})),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
 // The bytes depend on nothing but the input (not on timing between the
 // encoder's two threads).
-TEST(Vp9Encoder, SameInputSameBytes) {
+TEST_P(PictureEncoderTest, SameInputSameBytes) {
     const Sequence s = Window(6);
-    const std::vector<Packet> a = Encode(s.frames, s.maps, kFps), b = Encode(s.frames, s.maps, kFps);
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t f = 0; f < a.size(); ++f) EXPECT_TRUE(a[f].bytes == b[f].bytes) << "frame " << f;
+    const Encoded a = Encode(GetParam(), s.frames, s.maps, kFps), b = Encode(GetParam(), s.frames, s.maps, kFps);
+    ASSERT_EQ(a.packets.size(), b.packets.size());
+    for (size_t f = 0; f < a.packets.size(); ++f)
+        EXPECT_TRUE(a.packets[f].bytes == b.packets[f].bytes) << "frame " << f;
 }
 
-TEST(Vp9Encoder, RefusesWhatItCannotEncode) {
+TEST_P(PictureEncoderTest, RefusesWhatItCannotEncode) {
     struct Case {
         int width, height, fps;
     };
-    // Odd sides; none; a frame rate of 0; wider than VP9 can describe.
+    // Odd sides; none; a frame rate of 0; wider than the codec can describe.
     for (const Case c : {Case{1015, 712, 30}, Case{1016, 711, 30}, Case{0, 0, 30}, Case{-2, 4, 30}, Case{16, 16, 0},
                          Case{70000, 16, 30}}) {
         std::string error;
-        EXPECT_FALSE(OpenVp9(c.width, c.height, c.fps, &error)) << c.width << "x" << c.height << "@" << c.fps;
+        EXPECT_FALSE(GetParam().open(c.width, c.height, c.fps, &error)) << c.width << "x" << c.height << "@" << c.fps;
         EXPECT_NE(error, "");
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
 
-// FFmpeg's WebM muxer takes the stream as described, and the file reads
-// back with the colours as they were meant.
-TEST(Vp9Encoder, WebmReadsBack) {
+// FFmpeg's muxer takes the stream as described, and the file reads back
+// with the colours as they were meant.
+TEST_P(PictureEncoderTest, FileReadsBack) {
+    const Codec& codec = GetParam();
     const Sequence s = Window(5);
-    const std::vector<Packet> packets = Encode(s.frames, s.maps, kFps);
+    const Encoded e = Encode(codec, s.frames, s.maps, kFps);
     test::ScratchDir dir;
-    const std::string file = (dir / "window.webm").string();
+    const std::string file = (dir / (std::string("window.") + codec.muxer)).string();
     {
-        std::string error;
-        auto encoder = OpenVp9(kWidth, kHeight, kFps, &error);
-        ASSERT_TRUE(encoder) << error;
         AVFormatContext* fmt = nullptr;
-        ASSERT_GE(avformat_alloc_output_context2(&fmt, nullptr, "webm", file.c_str()), 0);
+        ASSERT_GE(avformat_alloc_output_context2(&fmt, nullptr, codec.muxer, file.c_str()), 0);
         std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> guard(fmt, [](AVFormatContext* f) {
             avio_closep(&f->pb);
             avformat_free_context(f);
@@ -289,10 +321,10 @@ TEST(Vp9Encoder, WebmReadsBack) {
         AVStream* stream = avformat_new_stream(fmt, nullptr);
         ASSERT_TRUE(stream);
         stream->time_base = AVRational{1, kFps};
-        ASSERT_EQ(encoder->describe(stream->codecpar), "");
+        ASSERT_GE(avcodec_parameters_copy(stream->codecpar, e.stream.get()), 0);
         ASSERT_GE(avio_open(&fmt->pb, file.c_str(), AVIO_FLAG_WRITE), 0);
         ASSERT_GE(avformat_write_header(fmt, nullptr), 0);
-        for (const Packet& p : packets) {
+        for (const Packet& p : e.packets) {
             AVPacket* packet = av_packet_alloc();
             av_new_packet(packet, int(p.bytes.size()));
             std::copy(p.bytes.begin(), p.bytes.end(), packet->data);
@@ -310,11 +342,13 @@ TEST(Vp9Encoder, WebmReadsBack) {
     ASSERT_GE(avformat_open_input(&in, file.c_str(), nullptr, nullptr), 0);
     ASSERT_GE(avformat_find_stream_info(in, nullptr), 0);
     const AVCodecParameters* par = in->streams[0]->codecpar;
-    EXPECT_EQ(par->codec_id, AV_CODEC_ID_VP9);
+    EXPECT_EQ(par->codec_id, e.stream->codec_id);
     EXPECT_EQ(par->width, kWidth);
     EXPECT_EQ(par->height, kHeight);
     EXPECT_EQ(par->format, AV_PIX_FMT_YUV420P);
-    EXPECT_EQ(par->profile, FF_PROFILE_VP9_0);
+    if (codec.profile != FF_PROFILE_UNKNOWN) {
+        EXPECT_EQ(par->profile, codec.profile);
+    }
     EXPECT_EQ(par->color_space, AVCOL_SPC_BT709);
     EXPECT_EQ(par->color_primaries, AVCOL_PRI_BT709);
     EXPECT_EQ(par->color_trc, AVCOL_TRC_BT709);
@@ -332,6 +366,8 @@ TEST(Vp9Encoder, WebmReadsBack) {
     const int boxX = 20 + 11 * 4 + 15, boxY = 30 + 5 * 4 + 11;
     EXPECT_LE(test::ChannelDistance(d.last.at(boxX, boxY), test::kBlack), 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Encoders, PictureEncoderTest, ::testing::ValuesIn(kCodecs), CodecName);
 
 }  // namespace
 }  // namespace varno::record
