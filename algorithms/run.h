@@ -5,8 +5,8 @@
 
 #include "algorithms/random.h"
 #include "board/board.h"
-#include "board/run_mode.h"
-#include "toolkit/toolkit.h"
+#include "port/run_mode.h"
+#include "port/port.h"
 #include "tracer/tracer.h"
 
 namespace varno {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/headless.h"
 
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/wiring.h"
 
 namespace varno {

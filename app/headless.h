@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/virtual_clock.h"
+#include "port/port.h"
+#include "port/clock.h"
 
 namespace varno {
 
@@ -163,8 +163,8 @@ public:
 
     void processMessages() override;
     Micros now() override { return clock_.now(); }
-    void sleep(int ms) override { clock_.advanceTo(clock_.now() + Micros{ms} * 1000); }
-    void awaitGlideTick(Micros tick) override { clock_.advanceTo(tick); }
+    void sleep(int ms) override { clock_.sleep(ms); }
+    void awaitGlideTick(Micros tick) override { clock_.awaitGlideTick(tick); }
     void closeWindow() override {}
 
     // Chooses the entry and clicks Start; returns when the run has ended.

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/commands.h"
+#include "app/command.h"
 #include "board/board.h"
-#include "toolkit/toolkit.h"
+#include "port/port.h"
 
 namespace varno::layout {
 

@@ -10,10 +10,10 @@
 
 #include "algorithms/random.h"
 #include "algorithms/run.h"
-#include "app/commands.h"
+#include "app/command.h"
 #include "board/board.h"
-#include "board/run_mode.h"
-#include "toolkit/toolkit.h"
+#include "port/run_mode.h"
+#include "port/port.h"
 #include "tracer/tracer.h"
 
 namespace varno {

@@ -19,7 +19,7 @@
 #include <QTimer>
 
 #include "algorithms/entries.h"
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/qt/appearance.h"
 #include "app/qt/main_window.h"
 #include "board/board.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "board/counter.h"
-#include "board/run_mode.h"
-#include "toolkit/toolkit.h"
+#include "port/run_mode.h"
+#include "port/port.h"
 
 namespace varno {
 

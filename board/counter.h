@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/toolkit.h"
+#include "port/port.h"
 
 namespace varno {
 

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The layers depend one way only: toolkit <- board <- tracer <- algorithms
-# <- app <- app/qt, and app <- app/web beside it. A file that includes a
-# header of a layer above its own, one of the two screens that includes the
-# other, Qt outside app/qt or Emscripten outside app/web fails this test, so
-# the tower cannot tilt unnoticed.
+# The layers depend one way only: port <- board and tracer (side by side) <-
+# algorithms <- app <- app/qt, and app <- app/web beside it. A file that
+# includes a header of a layer above its own, or of another folder on its own
+# floor (board and tracer, the two screens), Qt outside app/qt or Emscripten
+# outside app/web fails this test, so the tower cannot tilt unnoticed.
 set -uo pipefail
 top=$1
 cd "$top" || exit 2
 rank() {  # the layer of a path, or nothing for what is outside the tower
     case $1 in
-        app/qt/*|app/web/*) echo 5 ;;
-        toolkit/*) echo 0 ;;
-        board/*) echo 1 ;;
-        tracer/*) echo 2 ;;
-        algorithms/*) echo 3 ;;
-        app/*) echo 4 ;;
+        app/qt/*|app/web/*) echo 4 ;;
+        port/*) echo 0 ;;
+        board/*|tracer/*) echo 1 ;;
+        algorithms/*) echo 2 ;;
+        app/*) echo 3 ;;
+    esac
+}
+room() {  # the folder that stands for a path on its floor
+    case $1 in
+        app/qt/*) echo app/qt ;;
+        app/web/*) echo app/web ;;
+        *) echo "${1%%/*}" ;;
     esac
 }
 screen() {  # which screen a path belongs to, if any
@@ -33,8 +39,8 @@ while IFS= read -r file; do
         if [ "$theirs" -gt "$own" ]; then
             echo "layers: $file includes $included, a layer above its own"
             bad=1
-        elif [ "$theirs" -eq 5 ] && [ "$(screen "$included")" != "$(screen "$file")" ]; then
-            echo "layers: $file includes $included, the other screen's"
+        elif [ "$theirs" -eq "$own" ] && [ "$(room "$included")" != "$(room "$file")" ]; then
+            echo "layers: $file includes $included, beside it on the same floor"
             bad=1
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
@@ -46,6 +52,6 @@ while IFS= read -r file; do
         echo "layers: $file includes Emscripten outside app/web"
         bad=1
     fi
-done < <(find toolkit board tracer algorithms app -name '*.h' -o -name '*.cpp' | sort)
-[ $bad -eq 0 ] && echo "layers: one-way tower of $(find toolkit board tracer algorithms app -name '*.h' -o -name '*.cpp' | wc -l) files"
+done < <(find port board tracer algorithms app -name '*.h' -o -name '*.cpp' | sort)
+[ $bad -eq 0 ] && echo "layers: one-way tower of $(find port board tracer algorithms app -name '*.h' -o -name '*.cpp' | wc -l) files"
 exit $bad

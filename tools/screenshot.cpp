@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "algorithms/entries.h"
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/qt/appearance.h"
 #include "app/qt/main_window.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board/run_mode.h"
-#include "toolkit/toolkit.h"
+#include "port/run_mode.h"
+#include "port/port.h"
 
 namespace varno {
 

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "toolkit/toolkit.h"
+#include "port/port.h"
 
 namespace varno {
 

@@ -5,7 +5,7 @@
 
 #include <QFrame>
 
-#include "toolkit/toolkit.h"
+#include "port/port.h"
 
 class QComboBox;
 class QLabel;

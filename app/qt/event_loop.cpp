@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt/event_loop.h"
 
-#include <cmath>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -85,9 +83,7 @@ void QtToolkit::setSpeed(double factor) {
     fadeTimer_->setInterval(realMs(kFadeTickMicros));
 }
 
-int QtToolkit::realMs(Micros span) const {
-    return static_cast<int>(std::ceil(static_cast<double>(span) / speed_ / 1000.0));
-}
+int QtToolkit::realMs(Micros span) const { return RealMs(span, speed_); }
 
 void QtToolkit::startFading() {
     if (virtual_) return;
@@ -120,13 +116,7 @@ void QtToolkit::resumeFading() {
     if (!virtual_ && !fadeTimer_->isActive() && hasWork_()) restartFadingInPhase();
 }
 
-void QtToolkit::restartFadingInPhase() {
-    // Resume on the timer's old beat, so a highlight lasts as long as it
-    // would have had the timer never stopped.
-    const Micros since = now() - fadeOrigin_;
-    const Micros next = (since / kFadeTickMicros + 1) * kFadeTickMicros - since;
-    fadeTimer_->start(realMs(next));
-}
+void QtToolkit::restartFadingInPhase() { fadeTimer_->start(realMs(UntilNextFadeBeat(now(), fadeOrigin_))); }
 
 void QtToolkit::processMessages() {
     if (virtual_) {
@@ -146,7 +136,7 @@ Micros QtToolkit::now() {
     return realOrigin_ + static_cast<Micros>(static_cast<double>(realClock_.nsecsElapsed()) * speed_ / 1000.0);
 }
 
-void QtToolkit::sleep(int ms) { wait(Wait::Pause, now() + Micros{ms} * 1000); }
+void QtToolkit::sleep(int ms) { wait(Wait::Pause, PauseEnd(now(), ms)); }
 
 void QtToolkit::awaitGlideTick(Micros tick) { wait(Wait::GlideTick, tick); }
 

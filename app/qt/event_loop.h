@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "toolkit/toolkit.h"
+#include "port/port.h"
 
 class QEvent;
 class QTimer;

@@ -21,7 +21,7 @@
 #include <QTableWidget>
 
 #include "algorithms/entries.h"
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/layout.h"
 #include "app/wiring.h"
 #include "app/qt/appearance.h"

@@ -12,7 +12,7 @@
 #include "app/qt/controls.h"
 #include "app/qt/event_loop.h"
 #include "app/bar_names.h"
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/program.h"
 
 namespace varno {

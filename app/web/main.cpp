@@ -11,7 +11,7 @@
 #include <emscripten/emscripten.h>
 
 #include "app/bar_names.h"
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/headless.h"
 #include "app/program.h"
 #include "app/web/options.h"

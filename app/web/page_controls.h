@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "toolkit/toolkit.h"
+#include "port/port.h"
 
 namespace varno::web {
 

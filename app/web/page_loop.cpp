@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/web/page_loop.h"
 
-#include <cmath>
-
 extern "C" {
 // library.js
 double varno_page_now();
@@ -30,9 +28,7 @@ Micros PageLoop::now() {
     return static_cast<Micros>(varno_page_now() * 1000.0 * speed_);
 }
 
-int PageLoop::realMs(Micros span) const {
-    return static_cast<int>(std::ceil(static_cast<double>(span) / speed_ / 1000.0));
-}
+int PageLoop::realMs(Micros span) const { return RealMs(span, speed_); }
 
 void PageLoop::processMessages() {
     hooks_.beforeMessages();
@@ -60,7 +56,7 @@ void PageLoop::yieldToPage() {
     varno_page_yield();
 }
 
-void PageLoop::sleep(int ms) { waitUntil(now() + Micros{ms} * 1000, 0); }
+void PageLoop::sleep(int ms) { waitUntil(PauseEnd(now(), ms), 0); }
 
 void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick, 1); }
 
@@ -91,12 +87,8 @@ void PageLoop::afterInput() {
 
 void PageLoop::resumeFading() {
     if (virtual_ || fadeArmed_ || !hooks_.fadeHasWork()) return;
-    // On the timer's old beat, so a highlight lasts as long as it would had
-    // the timer never rested.
-    const Micros since = now() - fadeOrigin_;
-    const Micros next = (since / kFadeTickMicros + 1) * kFadeTickMicros - since;
     fadeArmed_ = true;
-    varno_page_arm_fade(realMs(next));
+    varno_page_arm_fade(realMs(UntilNextFadeBeat(now(), fadeOrigin_)));
 }
 
 }  // namespace varno::web

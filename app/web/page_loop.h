@@ -13,8 +13,8 @@
 
 #include <functional>
 
-#include "toolkit/toolkit.h"
-#include "toolkit/virtual_clock.h"
+#include "port/port.h"
+#include "port/clock.h"
 
 namespace varno::web {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "algorithms/entries.h"
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/layout.h"
 #include "board/board.h"
 #include "harness.h"

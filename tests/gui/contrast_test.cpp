@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "algorithms/entries.h"
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/layout.h"
 #include "app/qt/icon.h"
 #include "harness.h"

@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/layout.h"
 #include "app/qt/main_window.h"
 #include "app/qt/text.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/layout.h"
 #include "board/board.h"
 
@@ -46,13 +46,13 @@ void Sim::processMessages() {
 }
 
 void Sim::sleep(int ms) {
-    clock_.advanceTo(clock_.now() + Micros{ms} * 1000);
+    clock_.sleep(ms);
     slept_ += ms;
     checkTimeLimit();
 }
 
 void Sim::awaitGlideTick(Micros tick) {
-    clock_.advanceTo(tick);
+    clock_.awaitGlideTick(tick);
     ++glideTicks_;
     checkTimeLimit();
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/program.h"
-#include "toolkit/toolkit.h"
+#include "port/port.h"
 
 namespace varno::sim {
 

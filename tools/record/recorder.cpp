@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "app/commands.h"
+#include "app/command.h"
 #include "app/qt/main_window.h"
 
 namespace varno::record {

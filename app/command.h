@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the buttons do, free of any toolkit: the commands, and the table of
-// what each one does. A command's button is the layout row that names it
-// (app/layout.h).
+// What the buttons ask for, free of any toolkit: the commands, and the table
+// of what each one does. A header of its own, beneath the layout (a button's
+// row names its command) and the program (a button per command); the
+// commands themselves are written in commands.cpp, above both.
 #pragma once
 
 #include <array>

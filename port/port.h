@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "toolkit/virtual_clock.h"
+#include "port/clock.h"
 
 namespace varno {
 
