@@ -2,22 +2,39 @@
 # Sourced by the set-up scripts: installs the Debian packages named, once,
 # and only those that are missing. Uses sudo when not run as root.
 ensure_packages() {
-    local missing=()
-    local p
-    for p in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$p")
-        fi
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
+    local need=()
+    mapfile -t need < <(packages_to_install "$@")
+    [ ${#need[@]} -eq 0 ] && return 0
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Please run as root or install sudo: missing packages ${missing[*]}" >&2; return 1; }
+        command -v sudo >/dev/null || { echo "Please run as root or install sudo: missing packages ${need[*]}" >&2; return 1; }
         sudo=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # The archive may know newer versions now.
+    mapfile -t need < <(packages_to_install "$@")
+    [ ${#need[@]} -eq 0 ] && return 0
+    echo "Installing: ${need[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+}
+
+# The packages named that a fresh machine would have and this one lacks:
+# missing, or older than the archive's version. A test's outcome may hang on
+# a library's version (a leak in one release of a driver, say), so the tests
+# see what a fresh machine sees.
+packages_to_install() {
+    local p status
+    for p in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)
+        [[ $status == *"install ok installed"* ]] || echo "$p"
+    done
+    LC_ALL=C apt-cache policy "$@" 2>/dev/null | awk '
+        /^[^ ]/ { name = $1; sub(/:$/, "", name); installed = "" }
+        /^  Installed:/ { installed = $2 }
+        /^  Candidate:/ { if (installed != "" && installed != "(none)" && $2 != "(none)") print name, installed, $2 }' |
+        while read -r p installed candidate; do
+            if dpkg --compare-versions "$installed" lt "$candidate"; then echo "$p"; fi
+        done
 }
 
 # What building and running the program needs; qt6-wayland lets it run
@@ -32,9 +49,12 @@ RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-co
 # headers let a test queue input as the window system does; groff checks the
 # manual pages; Xvfb and xdotool give the tests a real X server and real
 # clicks through it (libxcb sends a close request as a window manager does);
-# clang-format checks that the sources keep one format.
+# clang-format checks that the sources keep one format. Qt's Wayland plugin
+# sets up Mesa's EGL for every window when Mesa is there (weston brings it):
+# named here, so every machine takes the same path.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils
-               weston qt6-base-private-dev groff xvfb xauth xdotool libxcb1-dev clang-format)
+               weston libegl-mesa0 libgl1-mesa-dri qt6-base-private-dev groff xvfb xauth xdotool libxcb1-dev
+               clang-format)
 
 # What the page needs: Debian's Emscripten (with its own clang, lld and
 # binaryen) and a web server for web.sh; the browser tests drive Debian's

@@ -31,30 +31,44 @@ no_display() {
 }
 check "run command without a display ends with the program's message and status 2" no_display
 
+# Once the run command has handed over to the program (it execs it), the
+# program must still be running 3 s later.
 offscreen() {
-    local rc=0
-    QT_QPA_PLATFORM=offscreen timeout 3 bash "$top/scripts/run.sh" >"$work/offscreen.log" 2>&1 || rc=$?
-    [ "$rc" -eq 124 ] && return 0
-    echo "  status $rc (124 = still running after 3 s), said:"
+    QT_QPA_PLATFORM=offscreen timeout 600 bash "$top/scripts/run.sh" >"$work/offscreen.log" 2>&1 &
+    local pid=$! started='' rc=0
+    while [ -z "$started" ] && kill -0 "$pid" 2>/dev/null; do
+        started=$(pgrep -P "$pid" -x varno)
+        [ -n "$started" ] || sleep 0.2
+    done
+    [ -n "$started" ] && sleep 3
+    if [ -n "$started" ] && kill -0 "$started" 2>/dev/null; then
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        return 0
+    fi
+    wait "$pid" 2>/dev/null || rc=$?
+    echo "  ${started:+the program ended within 3 s; }status $rc, said:"
     sed 's/^/  /' "$work/offscreen.log"
     return 1
 }
 check "run command on the offscreen platform stays up" offscreen
 
 # On a real X server the window is mapped under its title.
+# The run command first configures and checks the build, which a loaded
+# machine may take long over: the test waits for the window or for the
+# command to end, and the bound is one that only a hang reaches.
 on_x() {
     start_xvfb || return 1
-    env -u QT_QPA_PLATFORM timeout 20 bash "$top/scripts/run.sh" >"$work/x.log" 2>&1 &
-    local pid=$! found=
-    for _ in $(seq 100); do
+    env -u QT_QPA_PLATFORM timeout 600 bash "$top/scripts/run.sh" >"$work/x.log" 2>&1 &
+    local pid=$! found=''
+    while [ -z "$found" ] && kill -0 "$pid" 2>/dev/null; do
         found=$(xdotool search --onlyvisible --name '^Программы сортировок$' 2>/dev/null | head -n 1)
-        [ -n "$found" ] && break
-        sleep 0.1
+        [ -n "$found" ] || sleep 0.2
     done
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     [ -n "$found" ] && return 0
-    echo "  no window titled 'Программы сортировок' on $DISPLAY; the program said:"
+    echo "  no window titled 'Программы сортировок' on $DISPLAY before the command ended; the program said:"
     sed 's/^/  /' "$work/x.log"
     return 1
 }

@@ -51,13 +51,15 @@ if [ ! -S "$runtime/$socket" ]; then
 fi
 
 # Under the sanitizers: the Wayland client library keeps what Qt's plugin
-# leaves to it until the process ends; leaks of our own still count.
-if [ -n "${ASAN_OPTIONS:-}${LSAN_OPTIONS:-}" ]; then
-    supp=$runtime/lsan.supp
-    given=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"${LSAN_OPTIONS:-}")
-    { if [ -n "$given" ]; then cat "$given"; fi; echo "leak:libwayland-client"; } >"$supp"
-    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp"
-fi
+# leaves to it until the process ends, and Mesa's EGL, which Qt's Wayland
+# plugin sets up once for every window (the test packages install it, so
+# every machine takes that path), keeps a buffer whose driver is unloaded
+# before the leak check runs, so that only the Qt function that asked for it
+# can name it. Leaks of our own still count.
+# shellcheck source=tests/lsan.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lsan.sh"
+lsan_also "$runtime/lsan.supp" libwayland-client 'QWaylandEglClientBufferIntegration::initialize' ||
+    exit 1
 
 # Qt says which platform plugin it took under this logging rule; nothing is
 # left to a fallback.

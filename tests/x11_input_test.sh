@@ -11,13 +11,11 @@ start_xvfb || exit 1
 # libdbus, which keeps a buffer it never frees when there is no session bus
 # (its frames have no symbols to name a function by). Leaks of our own still
 # count.
-if [ -n "${ASAN_OPTIONS:-}${LSAN_OPTIONS:-}" ]; then
-    supp=$(mktemp /tmp/varno-x11-lsan.XXXXXX)
-    trap 'rm -f "$supp"; kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null' EXIT
-    given=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"${LSAN_OPTIONS:-}")
-    { if [ -n "$given" ]; then cat "$given"; fi; echo "leak:libdbus-1.so"; } >"$supp"
-    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$supp"
-fi
+# shellcheck source=tests/lsan.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lsan.sh"
+supp=$(mktemp /tmp/varno-x11-lsan.XXXXXX)
+trap 'rm -f "$supp"; kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null' EXIT
+lsan_also "$supp" libdbus-1.so || exit 1
 tests=$1
 shift
 QT_QPA_PLATFORM=xcb "$tests" "$@"
