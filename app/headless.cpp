@@ -42,26 +42,6 @@ void HeadlessProgram::run(int entry) {
     Click(program_, Command::Start);
 }
 
-void PlaceStartingRow(Program& p, const StartingRow& row) {
-    switch (row.kind) {
-        case StartingRow::Kind::Ascending: Click(p, Command::Ascending); break;
-        case StartingRow::Kind::Descending: Click(p, Command::Descending); break;
-        case StartingRow::Kind::Shuffled:
-            for (int n = 0; n < row.shuffles; ++n) Click(p, Command::Shuffle);
-            break;
-        case StartingRow::Kind::Given: {
-            const SilentScope silent(p.mode);
-            for (int i = 0; i < kCols; ++i)
-                for (int j = i; j < kCols; ++j)
-                    if (p.board.at(kSortedRow, j).value == row.values[static_cast<std::size_t>(i)]) {
-                        p.board.exchange(0, i, 0, j);
-                        break;
-                    }
-            break;
-        }
-    }
-}
-
 Micros RunLength(int entry, const StartingRow& row) {
     HeadlessProgram program;
     PlaceStartingRow(program.program(), row);

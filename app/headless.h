@@ -4,7 +4,6 @@
 // can learn beforehand how long a run will last.
 #pragma once
 
-#include <array>
 #include <deque>
 #include <map>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/starting_row.h"
 #include "port/port.h"
 #include "port/clock.h"
 
@@ -138,20 +138,6 @@ private:
     std::deque<PlainButton> buttons_;
     Views views_;
 };
-
-// What row 0 holds when a run begins: a preset's order, or values given one
-// by one (a permutation of 1 .. 26).
-struct StartingRow {
-    enum class Kind { Ascending, Descending, Shuffled, Given };
-    Kind kind = Kind::Ascending;
-    int shuffles = 1;              // Shuffled: how many "<>" in a row
-    std::array<int, 26> values{};  // Given
-};
-
-// Puts row 0 into the starting order the way the window's buttons would;
-// given values are placed by silent exchanges, counting nothing. Expects
-// every value in row 0, as it is between runs.
-void PlaceStartingRow(Program& p, const StartingRow& row);
 
 class HeadlessProgram final : public Toolkit {
 public:

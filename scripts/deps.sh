@@ -49,12 +49,13 @@ RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-co
 # headers let a test queue input as the window system does; groff checks the
 # manual pages; Xvfb and xdotool give the tests a real X server and real
 # clicks through it (libxcb sends a close request as a window manager does);
-# clang-format checks that the sources keep one format. Qt's Wayland plugin
+# clang-format checks that the sources keep one format; clang's libFuzzer
+# fuzzes the words the program reads from outside. Qt's Wayland plugin
 # sets up Mesa's EGL for every window when Mesa is there (weston brings it):
 # named here, so every machine takes the same path.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils
                weston libegl-mesa0 libgl1-mesa-dri qt6-base-private-dev groff xvfb xauth xdotool libxcb1-dev
-               clang-format)
+               clang-format clang libclang-rt-14-dev)
 
 # What the page needs: Debian's Emscripten (with its own clang, lld and
 # binaryen) and a web server for web.sh; the browser tests drive Debian's

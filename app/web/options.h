@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/headless.h"
+#include "app/starting_row.h"
 
 namespace varno::web {
 
 struct PageOptions {
     int entry = -1;                    // list index; -1: none chosen, as at program start
     std::optional<StartingRow> input;  // nothing: the starting staircase
-    double speed = 1.0;                // 0.25 .. 16, the real clock's factor
+    double speed = 1.0;                // kMinSpeed .. kMaxSpeed, the real clock's factor
     bool virtualClock = false;         // clock=virtual: pauses take no real time (tests)
 };
 

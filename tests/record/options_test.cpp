@@ -10,27 +10,6 @@
 namespace varno::record {
 namespace {
 
-// The program's list: 17 entries, 0 and 12 separators.
-const EntryRow kList[] = {
-    {"", 0, true},
-    {"bubble", 1, false},
-    {"bubble_unbounded", 2, false},
-    {"insertion", 3, false},
-    {"selection", 4, false},
-    {"shaker", 5, false},
-    {"shell", 6, false},
-    {"shell_temp", 7, false},
-    {"shell_bubble", 8, false},
-    {"floyd", 9, false},
-    {"hoare", 10, false},
-    {"hoare_random", 11, false},
-    {"", 12, true},
-    {"merge", 13, false},
-    {"natural_merge", 14, false},
-    {"linear_selection", 15, false},
-    {"reverse_merge", 16, false},
-};
-
 class Options : public ::testing::Test {
 protected:
     ParseResult parse(std::vector<std::string> args) {
@@ -38,7 +17,7 @@ protected:
             if (a.find("DIR") != std::string::npos) a.replace(a.find("DIR"), 3, dir_.path().string());
         std::vector<std::string_view> views(args.begin(), args.end());
         stored_ = std::move(args);
-        return ParseOptions(views, kList);
+        return ParseOptions(views);
     }
     test::ScratchDir dir_;
     std::vector<std::string> stored_;
@@ -48,8 +27,8 @@ TEST_F(Options, TheIssuesExamples) {
     auto r = parse({"--entry", "shell", "--input", "random", "--out", "DIR/shell.mp4"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->entry, 6);
-    EXPECT_EQ(r.options->input.kind, InputKind::Random);
-    EXPECT_EQ(r.options->input.shuffle, 1);
+    EXPECT_EQ(r.options->input.kind, StartingRow::Kind::Shuffled);
+    EXPECT_EQ(r.options->input.shuffles, 1);
     EXPECT_EQ(r.options->speed, 1.0);
     EXPECT_EQ(r.options->fps, 30);
     EXPECT_FALSE(r.options->quiet);
@@ -59,7 +38,7 @@ TEST_F(Options, TheIssuesExamples) {
                "DIR/lesson.gif"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->entry, 14);
-    EXPECT_EQ(r.options->input.kind, InputKind::Permutation);
+    EXPECT_EQ(r.options->input.kind, StartingRow::Kind::Given);
     EXPECT_EQ(r.options->input.values[0], 2);
     EXPECT_EQ(r.options->input.values[1], 1);
     EXPECT_EQ(r.options->input.values[25], 25);
@@ -68,7 +47,7 @@ TEST_F(Options, TheIssuesExamples) {
     r = parse({"--entry", "hoare", "--input", "desc", "--fps", "30", "--out", "DIR/hoare.webm"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->entry, 10);
-    EXPECT_EQ(r.options->input.kind, InputKind::Descending);
+    EXPECT_EQ(r.options->input.kind, StartingRow::Kind::Descending);
     EXPECT_EQ(r.options->out, dir_.path().string() + "/hoare.webm");
     // The probe for writability leaves nothing.
     EXPECT_TRUE(dir_.names().empty());
@@ -78,8 +57,8 @@ TEST_F(Options, OtherAcceptedForms) {
     auto r = parse({"--entry=16", "--input=random:3", "--speed=0.25", "--fps=50", "--quiet", "--out=DIR/x.GIF"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->entry, 16);
-    EXPECT_EQ(r.options->input.kind, InputKind::Random);
-    EXPECT_EQ(r.options->input.shuffle, 3);
+    EXPECT_EQ(r.options->input.kind, StartingRow::Kind::Shuffled);
+    EXPECT_EQ(r.options->input.shuffles, 3);
     EXPECT_EQ(r.options->speed, 0.25);
     EXPECT_EQ(r.options->fps, 50);
     EXPECT_TRUE(r.options->quiet);
@@ -87,7 +66,7 @@ TEST_F(Options, OtherAcceptedForms) {
     r = parse({"--out", "DIR/x.webm", "--entry", "1", "--speed", "16", "--fps", "60"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->entry, 1);
-    EXPECT_EQ(r.options->input.kind, InputKind::Ascending);  // the window's starting row
+    EXPECT_EQ(r.options->input.kind, StartingRow::Kind::Ascending);  // the window's starting row
 
     r = parse({"--entry", "nonsense", "--help"});
     ASSERT_TRUE(r.options) << r.error;
@@ -106,10 +85,10 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
          "--entry: unknown entry 'quick' (one of bubble, bubble_unbounded, insertion, selection, "
          "shaker, shell, shell_temp, shell_bubble, floyd, hoare, hoare_random, merge, natural_merge, "
          "linear_selection, reverse_merge, or its number in the list)"},
-        {{"--entry", "0", "--out", "DIR/a.mp4"}, "--entry 0 is a separator in the list, not an algorithm"},
-        {{"--entry", "12", "--out", "DIR/a.mp4"}, "--entry 12 is a separator in the list, not an algorithm"},
-        {{"--entry", "17", "--out", "DIR/a.mp4"}, "--entry 17: the list's numbers run from 0 to 16"},
-        {{"--entry", "-1", "--out", "DIR/a.mp4"}, "--entry -1: the list's numbers run from 0 to 16"},
+        {{"--entry", "0", "--out", "DIR/a.mp4"}, "--entry: 0 is a separator in the list, not an algorithm"},
+        {{"--entry", "12", "--out", "DIR/a.mp4"}, "--entry: 12 is a separator in the list, not an algorithm"},
+        {{"--entry", "17", "--out", "DIR/a.mp4"}, "--entry: 17: the list's numbers run from 0 to 16"},
+        {{"--entry", "-1", "--out", "DIR/a.mp4"}, "--entry: -1: the list's numbers run from 0 to 16"},
         {{"--entry", "", "--out", "DIR/a.mp4"},
          "--entry: unknown entry '' (one of bubble, bubble_unbounded, insertion, selection, shaker, shell, shell_temp, "
          "shell_bubble, floyd, hoare, hoare_random, merge, natural_merge, linear_selection, reverse_merge, or its "
@@ -118,9 +97,13 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
          "--input: unknown input 'sorted' (asc, desc, random, random:K, or a permutation of 1..26 "
          "separated by commas)"},
         {{"--entry", "1", "--input", "random:0", "--out", "DIR/a.mp4"},
-         "--input random:0: K in random:K must be a whole number from 1 up"},
+         "--input: 'random:0': K in random:K must be a whole number from 1 to 10000"},
         {{"--entry", "1", "--input", "random:", "--out", "DIR/a.mp4"},
-         "--input random:: K in random:K must be a whole number from 1 up"},
+         "--input: 'random:': K in random:K must be a whole number from 1 to 10000"},
+        {{"--entry", "1", "--input", "random:10001", "--out", "DIR/a.mp4"},
+         "--input: 'random:10001': K in random:K must be a whole number from 1 to 10000"},
+        {{"--entry", "1", "--input", "random:100000000", "--out", "DIR/a.mp4"},
+         "--input: 'random:100000000': K in random:K must be a whole number from 1 to 10000"},
         {{"--entry", "1", "--input", perm25, "--out", "DIR/a.mp4"},
          "--input: 25 numbers given; each of 1..26 must appear once"},
         {{"--entry", "1", "--input", perm25 + ",25", "--out", "DIR/a.mp4"},
@@ -131,8 +114,8 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
          "--input: 1 appears twice; each of 1..26 must appear once"},
         {{"--entry", "1", "--input", perm25 + ",", "--out", "DIR/a.mp4"}, "--input: '' is not a number from 1 to 26"},
         {{"--entry", "1", "--input", "1,,2", "--out", "DIR/a.mp4"}, "--input: '' is not a number from 1 to 26"},
-        {{"--entry", "1", "--speed", "0.2", "--out", "DIR/a.mp4"}, "--speed 0.2 is out of range (0.25 to 16)"},
-        {{"--entry", "1", "--speed", "16.5", "--out", "DIR/a.mp4"}, "--speed 16.5 is out of range (0.25 to 16)"},
+        {{"--entry", "1", "--speed", "0.2", "--out", "DIR/a.mp4"}, "--speed: '0.2' is out of range (0.25 to 16)"},
+        {{"--entry", "1", "--speed", "16.5", "--out", "DIR/a.mp4"}, "--speed: '16.5' is out of range (0.25 to 16)"},
         {{"--entry", "1", "--speed", "fast", "--out", "DIR/a.mp4"}, "--speed: 'fast' is not a number"},
         {{"--entry", "1", "--speed", "nan", "--out", "DIR/a.mp4"}, "--speed: 'nan' is not a number"},
         {{"--entry", "1", "--speed", "2x", "--out", "DIR/a.mp4"}, "--speed: '2x' is not a number"},
@@ -154,6 +137,7 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
         {{"--entry", "--out", "DIR/a.mp4"}, "--entry needs a value"},
         {{"--entry", "1", "--entry", "2", "--out", "DIR/a.mp4"}, "--entry is given twice"},
         {{"--entry", "1", "--out", "DIR/a.mp4", "--loud"}, "unknown option '--loud' (see --help)"},
+        {{"--entry", "1", "--out", "DIR/a.mp4", "--lo\nud"}, "unknown option '--lo\\x0aud' (see --help)"},
         {{"--entry", "1", "--out", "DIR/a.mp4", "-q"}, "unknown option '-q' (see --help)"},
         {{"--entry", "1", "--out", "DIR/a.mp4", "--quiet=yes"}, "--quiet takes no value"},
         {{"--entry", "1", "--out", "DIR/a.mp4", "extra"}, "unexpected argument 'extra' (see --help)"},
@@ -169,7 +153,7 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
 }
 
 TEST_F(Options, HelpNamesEveryOptionAndEntry) {
-    const std::string help = HelpText(kList);
+    const std::string help = HelpText();
     for (const char* word : {"--entry", "--input", "--speed", "--fps", "--out", "--quiet", "--help", "random:K",
                              "0.25 to 16", "1 to 60", ".mp4", ".webm", ".gif", "15  linear_selection", "1  bubble"})
         EXPECT_NE(help.find(word), std::string::npos) << word;

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "algorithms/entries.h"
 #include "app/layout.h"
 #include "app/qt/appearance.h"
 #include "tools/record/options.h"
@@ -24,32 +23,6 @@ namespace {
 
 using namespace varno;
 using namespace varno::record;
-
-std::vector<EntryRow> EntryTable() {
-    std::vector<EntryRow> rows;
-    for (int i = 0; i < kEntryCount; ++i) {
-        const Entry& e = kEntries[static_cast<std::size_t>(i)];
-        rows.push_back({e.id, i, e.routine == nullptr});
-    }
-    return rows;
-}
-
-StartingRow RowFor(const Input& in) {
-    StartingRow row;
-    switch (in.kind) {
-        case InputKind::Ascending: row.kind = StartingRow::Kind::Ascending; break;
-        case InputKind::Descending: row.kind = StartingRow::Kind::Descending; break;
-        case InputKind::Random:
-            row.kind = StartingRow::Kind::Shuffled;
-            row.shuffles = in.shuffle;
-            break;
-        case InputKind::Permutation:
-            row.kind = StartingRow::Kind::Given;
-            row.values = in.values;
-            break;
-    }
-    return row;
-}
 
 std::uint32_t Rgb(const QColor& c) { return c.rgb() & 0xFFFFFFu; }
 
@@ -107,16 +80,15 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<EntryRow> entries = EntryTable();
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    const ParseResult parsed = ParseOptions(args, entries);
+    const ParseResult parsed = ParseOptions(args);
     if (!parsed.options) {
         std::fprintf(stderr, "varno-record: %s\n", parsed.error.c_str());
         return 2;
     }
     const Options& opt = *parsed.options;
     if (opt.help) {
-        std::fputs(HelpText(entries).c_str(), stdout);
+        std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
 
@@ -132,7 +104,7 @@ int main(int argc, char** argv) {
 
     Plan plan;
     plan.entry = opt.entry;
-    plan.row = RowFor(opt.input);
+    plan.row = opt.input;
     plan.speed = opt.speed;
     plan.fps = opt.fps;
 

@@ -6,20 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "algorithms/entries.h"
 #include "tools/record/temp_file.h"
 #include "tools/record/video_writer.h"
 
 namespace varno::record {
 
 namespace {
-
-// Built in place: GCC 12 warns (-Wrestrict, falsely) on literal + string.
-std::string Quote(std::string_view s) {
-    std::string q = "'";
-    q += s;
-    q += '\'';
-    return q;
-}
 
 std::string Format(double v) {
     char text[32];
@@ -33,100 +26,9 @@ bool ParseInt(std::string_view text, int* value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::string EntryIds(std::span<const EntryRow> entries) {
-    std::string ids;
-    for (const EntryRow& e : entries) {
-        if (e.separator) continue;
-        if (!ids.empty()) ids += ", ";
-        ids += e.id;
-    }
-    return ids;
-}
-
-std::string ParseEntry(std::string_view text, std::span<const EntryRow> entries, int* index) {
-    int number;
-    if (ParseInt(text, &number)) {
-        for (const EntryRow& e : entries) {
-            if (e.index != number) continue;
-            if (e.separator) return "--entry " + std::string(text) + " is a separator in the list, not an algorithm";
-            *index = e.index;
-            return {};
-        }
-        int last = -1;
-        for (const EntryRow& e : entries) last = std::max(last, e.index);
-        return "--entry " + std::string(text) + ": the list's numbers run from 0 to " + std::to_string(last);
-    }
-    for (const EntryRow& e : entries) {
-        if (!e.separator && e.id == text) {
-            *index = e.index;
-            return {};
-        }
-    }
-    return "--entry: unknown entry " + Quote(text) + " (one of " + EntryIds(entries) + ", or its number in the list)";
-}
-
-std::string ParseInput(std::string_view text, Input* input) {
-    if (text == "asc") {
-        input->kind = InputKind::Ascending;
-        return {};
-    }
-    if (text == "desc") {
-        input->kind = InputKind::Descending;
-        return {};
-    }
-    if (text == "random") {
-        input->kind = InputKind::Random;
-        input->shuffle = 1;
-        return {};
-    }
-    if (text.starts_with("random:")) {
-        int k;
-        if (!ParseInt(text.substr(7), &k) || k < 1)
-            return "--input " + std::string(text) + ": K in random:K must be a whole number from 1 up";
-        input->kind = InputKind::Random;
-        input->shuffle = k;
-        return {};
-    }
-    if (text.find(',') == std::string_view::npos)
-        return "--input: unknown input " + Quote(text) +
-               " (asc, desc, random, random:K, or a permutation of 1..26 separated by commas)";
-    std::array<bool, kBars + 1> seen{};
-    int count = 0;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        const std::string_view item =
-            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        int v;
-        if (!ParseInt(item, &v) || v < 1 || v > kBars)
-            return "--input: " + Quote(item) + " is not a number from 1 to 26";
-        if (seen[v]) return "--input: " + std::to_string(v) + " appears twice; each of 1..26 must appear once";
-        if (count == kBars) return "--input: more than 26 numbers; each of 1..26 must appear once";
-        seen[v] = true;
-        input->values[count++] = v;
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    if (count < kBars) return "--input: " + std::to_string(count) + " numbers given; each of 1..26 must appear once";
-    input->kind = InputKind::Permutation;
-    return {};
-}
-
-std::string ParseSpeed(std::string_view text, double* speed) {
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-        return "--speed: " + Quote(text) + " is not a number";
-    if (v < kMinSpeed || v > kMaxSpeed)
-        return "--speed " + std::string(text) + " is out of range (" + Format(kMinSpeed) + " to " + Format(kMaxSpeed) +
-               ")";
-    *speed = v;
-    return {};
-}
-
 std::string ParseFps(std::string_view text, int* fps) {
     int v;
-    if (!ParseInt(text, &v)) return "--fps: " + Quote(text) + " is not a whole number";
+    if (!ParseInt(text, &v)) return "--fps: " + Quoted(text) + " is not a whole number";
     if (v < kMinFps || v > kMaxFps)
         return "--fps " + std::string(text) + " is out of range (" + std::to_string(kMinFps) + " to " +
                std::to_string(kMaxFps) + ")";
@@ -136,7 +38,7 @@ std::string ParseFps(std::string_view text, int* fps) {
 
 }  // namespace
 
-ParseResult ParseOptions(std::span<const std::string_view> args, std::span<const EntryRow> entries) {
+ParseResult ParseOptions(std::span<const std::string_view> args) {
     for (std::string_view a : args)
         if (a == "--help" || a == "-h") {
             Options o;
@@ -176,13 +78,22 @@ ParseResult ParseOptions(std::span<const std::string_view> args, std::span<const
         };
         std::string problem;
         std::string_view v;
+        // The words both the page and the recorder take are read by one parser;
+        // its message says what is wrong, this one which option it was.
+        auto read = [&](auto parsed, auto* out) -> std::string {
+            if (!parsed.value) return std::string(name) + ": " + parsed.error;
+            *out = *parsed.value;
+            return {};
+        };
         if (name == "--entry") {
             if ((problem = once(&gotEntry)).empty() && (problem = take(&v)).empty())
-                problem = ParseEntry(v, entries, &o.entry);
+                problem = read(ParseEntry(v), &o.entry);
         } else if (name == "--input") {
-            if ((problem = once(&gotInput)).empty() && (problem = take(&v)).empty()) problem = ParseInput(v, &o.input);
+            if ((problem = once(&gotInput)).empty() && (problem = take(&v)).empty())
+                problem = read(ParseStartingRow(v), &o.input);
         } else if (name == "--speed") {
-            if ((problem = once(&gotSpeed)).empty() && (problem = take(&v)).empty()) problem = ParseSpeed(v, &o.speed);
+            if ((problem = once(&gotSpeed)).empty() && (problem = take(&v)).empty())
+                problem = read(ParseSpeed(v), &o.speed);
         } else if (name == "--fps") {
             if ((problem = once(&gotFps)).empty() && (problem = take(&v)).empty()) problem = ParseFps(v, &o.fps);
         } else if (name == "--out") {
@@ -196,9 +107,9 @@ ParseResult ParseOptions(std::span<const std::string_view> args, std::span<const
         } else if (name == "--quiet") {
             problem = "--quiet takes no value";
         } else if (arg.starts_with("-")) {
-            problem = "unknown option " + Quote(arg) + " (see --help)";
+            problem = "unknown option " + Quoted(arg) + " (see --help)";
         } else {
-            problem = "unexpected argument " + Quote(arg) + " (see --help)";
+            problem = "unexpected argument " + Quoted(arg) + " (see --help)";
         }
         if (!problem.empty()) return refuse(problem);
     }
@@ -215,11 +126,12 @@ ParseResult ParseOptions(std::span<const std::string_view> args, std::span<const
     return {o, {}};
 }
 
-std::string HelpText(std::span<const EntryRow> entries) {
+std::string HelpText() {
     std::string list;
-    for (const EntryRow& e : entries) {
-        if (e.separator) continue;
-        list += "                      " + std::to_string(e.index) + "  " + std::string(e.id) + "\n";
+    for (int i = 0; i < kEntryCount; ++i) {
+        const Entry& e = kEntries[static_cast<std::size_t>(i)];
+        if (!e.routine) continue;
+        list += "                      " + std::to_string(i) + "  " + std::string(e.id) + "\n";
     }
     return "Usage: varno-record --entry ID|NUMBER --out FILE [OPTIONS]\n"
            "Record a whole run of one sorting algorithm, as the window shows it, to a video or GIF.\n"
@@ -230,7 +142,9 @@ std::string HelpText(std::span<const EntryRow> entries) {
            "                        asc       ascending, 1 to 26\n"
            "                        desc      descending, 26 to 1\n"
            "                        random    the first shuffle after start, as \"<>\" makes it\n"
-           "                        random:K  the K-th shuffle in a row (K >= 1)\n"
+           "                        random:K  the K-th shuffle in a row (1 <= K <= " +
+           std::to_string(kMaxShuffles) +
+           ")\n"
            "                        P1,P2,...,P26  a permutation of 1..26, left to right\n"
            "  --speed F           speed of the run, " +
            Format(kMinSpeed) + " to " + Format(kMaxSpeed) + " (default " + Format(kDefaultSpeed) +

@@ -2,40 +2,24 @@
 // The recorder's command line.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "app/starting_row.h"
+
 namespace varno::record {
 
-// One entry of the algorithm list as the program has it.
-struct EntryRow {
-    std::string_view id;  // stable identifier, empty for separators
-    int index;            // position in the list
-    bool separator;
-};
-
-inline constexpr int kBars = 26;
-
-enum class InputKind { Ascending, Descending, Random, Permutation };
-
-struct Input {
-    InputKind kind = InputKind::Ascending;
-    int shuffle = 1;                  // Random: the K-th shuffle after start
-    std::array<int, kBars> values{};  // Permutation: row 0, left to right
-};
-
-inline constexpr double kMinSpeed = 0.25, kMaxSpeed = 16, kDefaultSpeed = 1;
+inline constexpr double kDefaultSpeed = 1;
 inline constexpr int kMinFps = 1, kMaxFps = 60, kDefaultFps = 30;
 // GIF delays are whole hundredths of a second, and browsers stretch delays
 // under two of them.
 inline constexpr int kMaxGifFps = 50;
 
 struct Options {
-    int entry = -1;  // list index
-    Input input;
+    int entry = -1;     // list index
+    StartingRow input;  // row 0 before Start
     double speed = kDefaultSpeed;
     int fps = kDefaultFps;
     std::string out;
@@ -51,8 +35,8 @@ struct ParseResult {
 // args excludes the program name. Refuses unknown options, missing or bad
 // values, options given twice, and an output file that cannot be created
 // (a probe file is made beside it and removed at once).
-ParseResult ParseOptions(std::span<const std::string_view> args, std::span<const EntryRow> entries);
+ParseResult ParseOptions(std::span<const std::string_view> args);
 
-std::string HelpText(std::span<const EntryRow> entries);
+std::string HelpText();
 
 }  // namespace varno::record

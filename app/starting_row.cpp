@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/starting_row.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "algorithms/entries.h"
+#include "app/command.h"
+#include "app/program.h"
+
+namespace varno {
+
+std::string Quoted(std::string_view s) {
+    constexpr std::size_t kLongest = 60;  // characters shown, an escape counting as its four
+    std::string q = "'";
+    std::size_t i = 0;
+    for (std::size_t shown = 0; i < s.size() && shown < kLongest; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            q += hex;
+            shown += 4;
+        } else {
+            q += s[i];
+            // A character's later bytes take no room of their own.
+            if ((c & 0xC0) != 0x80) ++shown;
+        }
+    }
+    // Never end inside a character.
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) q += s[i++];
+    if (i < s.size()) q += "...";
+    q += '\'';
+    return q;
+}
+
+namespace {
+
+std::optional<int> Whole(std::string_view s) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+template <class T>
+Parsed<T> Refuse(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+Parsed<StartingRow> Permutation(std::string_view text) {
+    StartingRow row;
+    row.kind = StartingRow::Kind::Given;
+    std::array<bool, 27> seen{};
+    std::size_t count = 0, from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string_view item = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
+        const std::optional<int> v = Whole(item);
+        if (!v || *v < 1 || *v > 26) return Refuse<StartingRow>(Quoted(item) + " is not a number from 1 to 26");
+        if (seen[static_cast<std::size_t>(*v)])
+            return Refuse<StartingRow>(std::to_string(*v) + " appears twice; each of 1..26 must appear once");
+        if (count == row.values.size())
+            return Refuse<StartingRow>("more than 26 numbers; each of 1..26 must appear once");
+        seen[static_cast<std::size_t>(*v)] = true;
+        row.values[count++] = *v;
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    if (count < row.values.size())
+        return Refuse<StartingRow>(std::to_string(count) + " numbers given; each of 1..26 must appear once");
+    return {row, {}};
+}
+
+}  // namespace
+
+Parsed<StartingRow> ParseStartingRow(std::string_view text) {
+    StartingRow row;
+    if (text == "asc") return {row, {}};
+    if (text == "desc") {
+        row.kind = StartingRow::Kind::Descending;
+        return {row, {}};
+    }
+    if (text == "random" || text.starts_with("random:")) {
+        row.kind = StartingRow::Kind::Shuffled;
+        if (text == "random") return {row, {}};
+        const std::optional<int> k = Whole(text.substr(7));
+        if (!k || *k < 1 || *k > kMaxShuffles)
+            return Refuse<StartingRow>(Quoted(text) + ": K in random:K must be a whole number from 1 to " +
+                                       std::to_string(kMaxShuffles));
+        row.shuffles = *k;
+        return {row, {}};
+    }
+    if (text.find(',') == std::string_view::npos)
+        return Refuse<StartingRow>("unknown input " + Quoted(text) +
+                                   " (asc, desc, random, random:K, or a permutation of 1..26 separated by commas)");
+    return Permutation(text);
+}
+
+std::string EntryIds() {
+    std::string ids;
+    for (const Entry& e : kEntries) {
+        if (!e.routine) continue;
+        if (!ids.empty()) ids += ", ";
+        ids += e.id;
+    }
+    return ids;
+}
+
+Parsed<int> ParseEntry(std::string_view text) {
+    if (const std::optional<int> n = Whole(text)) {
+        if (*n < 0 || *n >= kEntryCount)
+            return Refuse<int>(std::to_string(*n) + ": the list's numbers run from 0 to " +
+                               std::to_string(kEntryCount - 1));
+        if (!RoutineFor(*n)) return Refuse<int>(std::to_string(*n) + " is a separator in the list, not an algorithm");
+        return {*n, {}};
+    }
+    const int index = EntryIndex(text);
+    if (index < 0)
+        return Refuse<int>("unknown entry " + Quoted(text) + " (one of " + EntryIds() + ", or its number in the list)");
+    return {index, {}};
+}
+
+Parsed<double> ParseSpeed(std::string_view text) {
+    // strtod, as the page's C++ library has no from_chars for doubles; it
+    // would skip leading blanks, which no option has.
+    const std::string s(text);
+    char* end = nullptr;
+    const double v =
+        s.empty() || std::isspace(static_cast<unsigned char>(s.front())) ? NAN : std::strtod(s.c_str(), &end);
+    if (!std::isfinite(v) || end != s.c_str() + s.size()) return Refuse<double>(Quoted(text) + " is not a number");
+    if (v < kMinSpeed || v > kMaxSpeed) {
+        char range[64];
+        std::snprintf(range, sizeof range, " is out of range (%g to %g)", kMinSpeed, kMaxSpeed);
+        return Refuse<double>(Quoted(text) + range);
+    }
+    return {v, {}};
+}
+
+void PlaceStartingRow(Program& p, const StartingRow& row) {
+    switch (row.kind) {
+        case StartingRow::Kind::Ascending: Click(p, Command::Ascending); break;
+        case StartingRow::Kind::Descending: Click(p, Command::Descending); break;
+        case StartingRow::Kind::Shuffled:
+            for (int n = 0; n < row.shuffles; ++n) Click(p, Command::Shuffle);
+            break;
+        case StartingRow::Kind::Given: {
+            const SilentScope silent(p.mode);
+            for (int i = 0; i < kCols; ++i)
+                for (int j = i; j < kCols; ++j)
+                    if (p.board.at(kSortedRow, j).value == row.values[static_cast<std::size_t>(i)]) {
+                        p.board.exchange(0, i, 0, j);
+                        break;
+                    }
+            break;
+        }
+    }
+}
+
+}  // namespace varno

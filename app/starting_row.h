@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a run starts from, as words from outside name it: the entry, the
+// order of row 0, and the speed the run is shown at. The page's address and
+// the recorder's arguments are read here and nowhere else, so both accept the
+// same words, keep the same bounds and say the same when they refuse.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varno {
+
+class Program;
+
+// What row 0 holds when a run begins: a preset's order, or values given one
+// by one (a permutation of 1 .. 26).
+struct StartingRow {
+    enum class Kind { Ascending, Descending, Shuffled, Given };
+    Kind kind = Kind::Ascending;
+    int shuffles = 1;              // Shuffled: how many "<>" in a row
+    std::array<int, 26> values{};  // Given
+};
+
+// "random:K" asks for the K-th shuffle in a row, and all K are made before
+// the run begins (101 exchanges each): beyond this a page or a recording
+// would sit for seconds before its first frame.
+inline constexpr int kMaxShuffles = 10'000;
+
+// How fast a run is shown, as a factor of its real pace.
+inline constexpr double kMinSpeed = 0.25, kMaxSpeed = 16;
+
+// A value read from outside, or one line saying what is wrong with it (the
+// caller says which option it was).
+template <class T>
+struct Parsed {
+    std::optional<T> value;
+    std::string error;
+};
+
+// asc, desc, random (the first shuffle after start, as "<>" makes it),
+// random:K (the K-th in a row, 1 <= K <= kMaxShuffles), or a permutation of
+// 1 .. 26 separated by commas.
+Parsed<StartingRow> ParseStartingRow(std::string_view text);
+
+// An entry of the list by its stable id or by its number in the list; a
+// separator is refused, as it runs nothing.
+Parsed<int> ParseEntry(std::string_view text);
+
+// A number from kMinSpeed to kMaxSpeed.
+Parsed<double> ParseSpeed(std::string_view text);
+
+// Words from outside as a message shows them: in quotes, on one line (bytes
+// a terminal would act on shown as \xNN), and cut short when long.
+std::string Quoted(std::string_view text);
+
+// Every entry's id in the list's order, separated by ", ".
+std::string EntryIds();
+
+// Puts row 0 into the starting order the way the window's buttons would;
+// given values are placed by silent exchanges, counting nothing. Expects
+// every value in row 0, as it is between runs.
+void PlaceStartingRow(Program& p, const StartingRow& row);
+
+}  // namespace varno
