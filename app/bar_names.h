@@ -16,15 +16,14 @@ namespace varno {
 
 class BarNames {
 public:
-    // Calls rename(bar, name) for each slot whose bar or value changed.
-    template <class Rename>
-    void update(const Board& board, Rename&& rename) {
+    // Renames the bar of each slot whose bar or value changed.
+    void update(const Board& board) {
         std::size_t slot = 0;
         auto look = [&](const Cell& c, int row, int index) {
             auto& last = described_[slot++];
             if (last.first == c.bar && last.second == c.value) return;
             last = {c.bar, c.value};
-            rename(*c.bar, layout::BarSpoken(row, index, c.value));
+            c.bar->setSpokenName(layout::BarSpoken(row, index, c.value));
         };
         for (int r = 0; r < kRows; ++r)
             for (int i = 0; i < kCols; ++i) look(board.at(r, i), r, i);

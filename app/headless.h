@@ -28,12 +28,15 @@ public:
     void setLeft(int x) override { x_ = x; }
     void setTop(int y) override { y_ = y; }
     void setColour(Colour c) override { colour_ = c; }
+    void setSpokenName(const std::string& name) override { spoken_ = name; }
     Colour colour() const { return colour_; }
+    const std::string& spokenName() const { return spoken_; }
     int bottom() const { return y_ + h_; }
 
 private:
     int x_, y_, h_;
     Colour colour_;
+    std::string spoken_;
 };
 
 class PlainLabel final : public LabelControl {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's layout: where every control stands and what it says. Shared
-// by the Qt window and the test harness so both start from the same screen.
+// The window's layout: where every control stands and what it says. Read by
+// every screen, so all start from the same one: the Qt window, the page, the
+// headless program (and through it the simulation and the recorder's
+// measure of a run), and the tests.
 #pragma once
 
 #include <array>

@@ -25,6 +25,8 @@ public:
     virtual void setTop(int y) = 0;
     // Writing the colour the bar already has must change nothing.
     virtual void setColour(Colour c) = 0;
+    // What a screen reader calls the bar: where it stands and what it holds.
+    virtual void setSpokenName(const std::string& name) = 0;
 };
 
 class LabelControl {

@@ -16,7 +16,7 @@
 namespace varno {
 
 namespace {
-void Paint(QFrame* frame, Colour c) {
+void SetBarPalette(QFrame* frame, Colour c) {
     // An empty bar takes the window's palette instead of a copy of its
     // colour, so it keeps matching when the desktop's palette changes.
     if (c == Colour::Face) {
@@ -37,7 +37,7 @@ void BarFrame::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
 }
 
-QtBar::QtBar(QFrame* frame, Colour colour) : frame_(frame), colour_(colour) { Paint(frame_, colour_); }
+QtBar::QtBar(QFrame* frame, Colour colour) : frame_(frame), colour_(colour) { SetBarPalette(frame_, colour_); }
 
 int QtBar::left() const { return frame_->x(); }
 int QtBar::top() const { return frame_->y(); }
@@ -46,12 +46,15 @@ void QtBar::setLeft(int x) { frame_->move(x, frame_->y()); }
 void QtBar::setTop(int y) { frame_->move(frame_->x(), y); }
 
 void QtBar::setColour(Colour c) {
-    // The fade timer dims every bar 20 times a second; repainting unchanged
-    // bars would cost a full bar-area repaint each tick.
+    // The routines dim every bar at once after each step (Board::dimAll), and
+    // most are at rest already; repainting those would cost a full bar-area
+    // repaint each time.
     if (c == colour_) return;
     colour_ = c;
-    Paint(frame_, c);
+    SetBarPalette(frame_, c);
 }
+
+void QtBar::setSpokenName(const std::string& name) { frame_->setAccessibleName(ToQ(name)); }
 
 std::string QtLabel::caption() const { return label_->text().toStdString(); }
 

@@ -37,6 +37,7 @@ public:
     void setLeft(int x) override;
     void setTop(int y) override;
     void setColour(Colour c) override;
+    void setSpokenName(const std::string& name) override;
     QFrame* frame() const { return frame_; }
 
 private:

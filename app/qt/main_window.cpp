@@ -268,9 +268,7 @@ void MainWindow::nameControls() {
 void MainWindow::describeBars() {
     // A bar's accessible name says where it stands and what it holds, so a
     // screen reader can follow a run.
-    barNames_.update(program_->board, [](BarControl& bar, const std::string& name) {
-        static_cast<QtBar&>(bar).frame()->setAccessibleName(ToQ(name));
-    });
+    barNames_.update(program_->board);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

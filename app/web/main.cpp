@@ -28,11 +28,7 @@ struct Page {
             [this](const Input& in) { deliver(in); },
             [this] { program.fadeTick(); },
             [this] { return program.fadeHasWork(); },
-            [this] {
-                barNames.update(program.board, [](BarControl& bar, const std::string& name) {
-                    static_cast<PageBar&>(bar).setName(name);
-                });
-            },
+            [this] { barNames.update(program.board); },
         });
     }
 

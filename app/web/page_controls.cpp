@@ -59,7 +59,7 @@ void PageBar::setColour(Colour c) {
     varno_page_bar_colour(id_, static_cast<int>(c));
 }
 
-void PageBar::setName(const std::string& name) { varno_page_bar_name(id_, name.c_str()); }
+void PageBar::setSpokenName(const std::string& name) { varno_page_bar_name(id_, name.c_str()); }
 
 void PageAnnouncer::announce(const std::string& text) { varno_page_announce(id_, text.c_str()); }
 

@@ -23,8 +23,7 @@ public:
     void setLeft(int x) override;
     void setTop(int y) override;
     void setColour(Colour c) override;
-    // What a screen reader calls the bar.
-    void setName(const std::string& name);
+    void setSpokenName(const std::string& name) override;
 
 private:
     int id_, x_, y_, h_;

@@ -10,6 +10,7 @@
 
 #include "algorithms/entries.h"
 #include "app/command.h"
+#include "app/headless.h"
 #include "app/layout.h"
 #include "board/board.h"
 #include "harness.h"
@@ -62,6 +63,21 @@ TEST_F(Accessibility, BarsSayWhereTheyStandAndWhatTheyHold) {
         {"bar_2_3", BarSays(0, 25, 0)},
     };
     for (const Case& c : moved) EXPECT_EQ(SpokenName(find<QWidget>(c.panel)).toStdString(), c.name) << c.panel;
+}
+
+// A test may put a bar of its own in place of one of the window's: the
+// window names its bars through the port, so the stand-in is named as a bar
+// and is never taken for one of the window's widgets.
+TEST(AccessibilityOfStandIns, AStandInBarIsNamedAsItMoves) {
+    VirtualClock clock;
+    const layout::BarPlace p = layout::StartingBar(0, 4);
+    PlainBar standIn(p.left, p.top, p.height, p.colour);
+    MainWindow window(&clock, [&](Views& v) { v.board.bar({0, 4}) = &standIn; });
+    EXPECT_EQ(standIn.spokenName(), BarSays(0, 4, 5));
+    // From the staircase to a descending row the value 5 goes to index 21.
+    ArrangeDescending(window.program());
+    ASSERT_EQ(window.program().board.at(0, 21).bar, &standIn);
+    EXPECT_EQ(standIn.spokenName(), BarSays(0, 21, 5));
 }
 
 // During a run through the auxiliary rows every bar's name follows its slot
