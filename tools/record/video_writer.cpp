@@ -4,16 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdarg>
-#include <cstdio>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
+#include "tools/record/encode_thread.h"
+#include "tools/record/ffmpeg_log.h"
 #include "tools/record/picture_encoder.h"
 #include "tools/record/temp_file.h"
 #include "tools/record/yuv.h"
@@ -27,38 +23,6 @@ extern "C" {
 namespace varno::record {
 
 namespace {
-
-// FFmpeg logs to stderr by default, which would garble the progress bar and
-// break --quiet. Its complaints are kept instead and appended to our message.
-std::mutex g_logMutex;
-std::string g_lastLog;
-
-void KeepLog(void*, int level, const char* fmt, va_list args) {
-    if (level > AV_LOG_ERROR) return;
-    char line[512];
-    std::vsnprintf(line, sizeof line, fmt, args);
-    std::string text(line);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    if (text.empty()) return;
-    std::lock_guard lock(g_logMutex);
-    g_lastLog = text;
-}
-
-std::string TakeLog() {
-    std::lock_guard lock(g_logMutex);
-    std::string text;
-    text.swap(g_lastLog);
-    return text;
-}
-
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE];
-    av_strerror(code, text, sizeof text);
-    std::string message = text;
-    const std::string detail = TakeLog();
-    if (!detail.empty()) message += " (" + detail + ")";
-    return message;
-}
 
 struct Format {
     const char* muxer;
@@ -124,105 +88,6 @@ std::optional<Container> ContainerFor(std::string_view path) {
     return std::nullopt;
 }
 
-namespace {
-
-// What changed in one frame: the areas, and their pixels row after row (for
-// GIF their palette indices). A frame with no areas repeats the one before.
-struct Change {
-    std::vector<Area> areas;
-    std::vector<uint32_t> pixels;
-    std::vector<uint8_t> indices;
-};
-
-// Frames are converted and encoded on a thread of their own, so the caller
-// paints the next frame meanwhile. The encoder sees the same frames in the
-// same order whatever the timing, so the bytes do not depend on it.
-class EncodeThread {
-public:
-    using Work = std::function<std::string(const Change&)>;  // "" or what failed
-    explicit EncodeThread(Work work) : work_(std::move(work)), thread_([this] { loop(); }) {}
-    ~EncodeThread() {
-        {
-            std::lock_guard lock(m_);
-            queue_.clear();  // given up: nothing more to encode
-        }
-        stop();
-    }
-
-    // A buffer to fill, recycled from an encoded frame where there is one.
-    Change take() {
-        std::lock_guard lock(m_);
-        if (spare_.empty()) return {};
-        Change c = std::move(spare_.back());
-        spare_.pop_back();
-        c.areas.clear();
-        c.pixels.clear();
-        c.indices.clear();
-        return c;
-    }
-    // Queues a frame, waiting while the queue is full. False once encoding
-    // failed, with the message in *error.
-    bool put(Change c, std::string* error) {
-        std::unique_lock lock(m_);
-        room_.wait(lock, [&] { return queue_.size() < kDepth || !error_.empty(); });
-        if (!error_.empty()) {
-            *error = error_;
-            return false;
-        }
-        queue_.push_back(std::move(c));
-        ready_.notify_one();
-        return true;
-    }
-    // Encodes what is queued and ends the thread; false if anything failed.
-    bool stop(std::string* error = nullptr) {
-        {
-            std::lock_guard lock(m_);
-            done_ = true;
-        }
-        ready_.notify_one();
-        if (thread_.joinable()) thread_.join();
-        if (error) *error = error_;
-        return error_.empty();
-    }
-
-private:
-    // Deep enough to ride out a frame that changes much; each holds at most
-    // one picture.
-    static constexpr size_t kDepth = 4;
-
-    void loop() {
-        for (;;) {
-            Change c;
-            {
-                std::unique_lock lock(m_);
-                ready_.wait(lock, [&] { return !queue_.empty() || done_; });
-                if (queue_.empty() || !error_.empty()) return;
-                c = std::move(queue_.front());
-                queue_.pop_front();
-            }
-            std::string failed = work_(c);
-            std::lock_guard lock(m_);
-            spare_.push_back(std::move(c));
-            if (!failed.empty()) {
-                error_ = std::move(failed);
-                queue_.clear();
-            }
-            room_.notify_one();
-        }
-    }
-
-    Work work_;
-    std::mutex m_;
-    std::condition_variable ready_, room_;
-    std::deque<Change> queue_;
-    std::vector<Change> spare_;
-    std::string error_;
-    bool done_ = false;
-    std::thread thread_;  // last: starts once the rest is ready
-};
-
-}  // namespace
-
 struct VideoWriter::State {
     Container container = Container::Mp4;
     TempFile temp;
@@ -267,10 +132,7 @@ struct VideoWriter::State {
     }
 };
 
-VideoWriter::VideoWriter() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_callback(KeepLog); });
-}
+VideoWriter::VideoWriter() { KeepFfmpegLog(); }
 
 VideoWriter::~VideoWriter() = default;
 
