@@ -7,15 +7,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "tools/record/palette.h"
-
-struct AVCodecParameters;
 
 namespace varno::record {
 
@@ -60,11 +57,8 @@ public:
     int codedHeight() const;
 
 private:
-    struct State;
+    struct State;  // writer_state.h
     bool fail(const std::string& message);
-    bool openDirect(const char* name);
-    bool addStream(const std::function<std::string(AVCodecParameters*)>& describe);
-    bool start();
 
     std::unique_ptr<State> s_;
     std::string error_;
