@@ -59,12 +59,18 @@ ensure_node() {
     command -v npm >/dev/null || ensure_packages npm
 }
 
-# Builds the page into the folder given (the site: static files only), with
-# its build tree beside it in the second folder given.
-build_web() {  # site dir, build dir
+# Builds the page with the preset "web" (CMakePresets.json): the site (static
+# files only) into build/web/ and its build tree into build/emscripten/, or
+# into the two folders given.
+build_web() {  # [site dir, build dir]
     local top
     top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     web_environment
-    emcmake cmake -S "$top" -B "$2" -DCMAKE_BUILD_TYPE=MinSizeRel -DVARNO_WEB_SITE="$1" >/dev/null
-    cmake --build "$2" -j"$(nproc)" >/dev/null
+    if [ $# -eq 0 ]; then
+        (cd "$top" && cmake --preset web >/dev/null && cmake --build --preset web -j"$(nproc)" >/dev/null)
+    else
+        # A build preset knows only its own folder: the given one is built directly.
+        (cd "$top" && cmake --preset web -B "$2" -DVARNO_WEB_SITE="$1" >/dev/null)
+        cmake --build "$2" -j"$(nproc)" >/dev/null
+    fi
 }
