@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the set-up scripts: installs the Debian packages named, once,
 # and only those that are missing. Uses sudo when not run as root.
 ensure_packages() {
@@ -24,6 +25,7 @@ ensure_packages() {
 # natively on a Wayland session; FFmpeg's libraries are for the recorder, which
 # drives libx264 and libvpx itself (FFmpeg's wrappers cannot tell them which
 # blocks stand still) and lets FFmpeg write the containers.
+# shellcheck disable=SC2034  # read by the scripts that source this file
 RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2
               libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libx264-dev libvpx-dev)
 # What the tests need besides: GoogleTest and Google Benchmark, valgrind,
@@ -32,14 +34,18 @@ RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-co
 # headers let a test queue input as the window system does; groff checks the
 # manual pages; Xvfb and xdotool give the tests a real X server and real
 # clicks through it (libxcb sends a close request as a window manager does);
-# clang-format checks that the sources keep one format.
+# clang-format checks that the sources keep one format, shellcheck the
+# scripts.
+# shellcheck disable=SC2034  # read by the scripts that source this file
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils
-               weston qt6-base-private-dev groff xvfb xauth xdotool libxcb1-dev clang-format)
+               weston qt6-base-private-dev groff xvfb xauth xdotool libxcb1-dev clang-format shellcheck)
 
 # What the page needs: Debian's Emscripten (with its own clang, lld and
 # binaryen) and a web server for web.sh; the browser tests drive Debian's
 # chromium through playwright-core from npm.
+# shellcheck disable=SC2034  # read by the scripts that source this file
 WEB_PACKAGES=(cmake make emscripten python3)
+# shellcheck disable=SC2034  # read by the scripts that source this file
 WEB_TEST_PACKAGES=(chromium)
 
 # Debian's emscripten finds its JavaScript tools (acorn, ...) in

@@ -3,6 +3,7 @@
 # Installs what is missing, builds a release build and starts the program.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${RUN_PACKAGES[@]}"
 # The preset "release" (CMakePresets.json) builds into build/release; cmake

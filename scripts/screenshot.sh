@@ -7,6 +7,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dest=${1:-$top/docs}
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth qt6-gtk-platformtheme gnome-themes-extra
 (cd "$top" && cmake --preset release >/dev/null &&

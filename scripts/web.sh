@@ -5,6 +5,7 @@
 # to any web server to publish the page.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${WEB_PACKAGES[@]}"
 echo "Building the page (the first build takes a few minutes)"

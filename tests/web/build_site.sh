@@ -5,5 +5,6 @@
 # Usage: build_site.sh <site dir> <build dir>
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 build_web "$1" "$2"
