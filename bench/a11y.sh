@@ -26,6 +26,7 @@ walk_seconds=${A11Y_WALK_SECONDS:-120}
 row() { printf '| %-60s | %14s | %-13s |\n' "$1" "$2" "$3"; }
 
 if [ "${1:-}" != --inside ]; then
+    # shellcheck source=scripts/deps.sh
     . "$top/scripts/deps.sh"
     ensure_packages "${RUN_PACKAGES[@]}" libbenchmark-dev dbus at-spi2-core xvfb xauth
     build=${VARNO_BENCH_BUILD:-$top/build/bench}

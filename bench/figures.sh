@@ -7,6 +7,7 @@
 # long run nine times, and bench/a11y.sh runs over a real accessibility bus.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${RUN_PACKAGES[@]}" libbenchmark-dev time
 build="$top/build/bench"
@@ -20,7 +21,7 @@ trap 'rm -rf "$out"' EXIT
 "$build/varno_runs_bench" --benchmark_format=json >"$out/runs.json" 2>/dev/null
 
 # Whole-process start-up, 15 times.
-for n in $(seq 15); do
+for _ in $(seq 15); do
     t0=$(date +%s%N)
     "$build/varno_startup_probe" 2>/dev/null
     echo $(( ($(date +%s%N) - t0) / 1000 ))
@@ -75,7 +76,7 @@ if [ -x "$build/varno-record" ]; then
     length=$("$build/varno_run_length" natural_merge random)
     for fmt in mp4 webm gif; do
         case $fmt in mp4) target=">= 10x" ;; webm) target=">= 5x" ;; gif) target=">= 12x" ;; esac
-        for n in 1 2 3; do
+        for _ in 1 2 3; do
             t0=$(date +%s%N)
             "$build/varno-record" --entry natural_merge --input random --quiet --out "$out/run.$fmt"
             echo $(( ($(date +%s%N) - t0) / 1000000 ))

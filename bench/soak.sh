@@ -4,6 +4,7 @@
 # default, on an optimised build. Usage: bench/soak.sh [count] [first seed]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${RUN_PACKAGES[@]}" libgtest-dev
 build="$top/build/soak"

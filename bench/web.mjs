@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's performance figures in headless chromium on localhost, as rows
-// of the README's performance table: transfer size, time to ready, long
+// of the page's table in docs/performance.md: transfer size, time to ready, long
 // tasks during a run, the glide pace, timers at rest, WebAssembly memory.
 // Usage: node bench/web.mjs <site dir>
 import { readdirSync, readFileSync } from 'node:fs';

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page as scripts/web.sh does and prints its performance figures
-# (bench/web.mjs) as rows of the README's performance table. About two
+# (bench/web.mjs) as rows of the table in docs/performance.md. About two
 # minutes after the build: one run is watched in real time for 20 s, a
 # glide measure 9 s, the page at rest 10 s.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 ensure_node

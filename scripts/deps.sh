@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the set-up scripts: installs the Debian packages named, once,
 # and only those that are missing. Uses sudo when not run as root.
 ensure_packages() {
@@ -41,6 +42,7 @@ packages_to_install() {
 # natively on a Wayland session; FFmpeg's libraries are for the recorder, which
 # drives libx264 and libvpx itself (FFmpeg's wrappers cannot tell them which
 # blocks stand still) and lets FFmpeg write the containers.
+# shellcheck disable=SC2034  # read by the scripts that source this file
 RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2
               libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libx264-dev libvpx-dev)
 # What the tests need besides: GoogleTest and Google Benchmark, valgrind,
@@ -49,18 +51,22 @@ RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-co
 # headers let a test queue input as the window system does; groff checks the
 # manual pages; Xvfb and xdotool give the tests a real X server and real
 # clicks through it (libxcb sends a close request as a window manager does);
-# clang-format checks that the sources keep one format; clang's libFuzzer
-# fuzzes the words the program reads from outside. Qt's Wayland plugin
-# sets up Mesa's EGL for every window when Mesa is there (weston brings it):
-# named here, so every machine takes the same path.
+# clang-format checks that the sources keep one format, shellcheck the
+# scripts; clang's libFuzzer fuzzes the words the program reads from
+# outside. Qt's Wayland plugin sets up Mesa's EGL for every window when Mesa
+# is there (weston brings it): named here, so every machine takes the same
+# path.
+# shellcheck disable=SC2034  # read by the scripts that source this file
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian appstream desktop-file-utils
                weston libegl-mesa0 libgl1-mesa-dri qt6-base-private-dev groff xvfb xauth xdotool libxcb1-dev
-               clang-format clang libclang-rt-14-dev)
+               clang-format shellcheck clang libclang-rt-14-dev)
 
 # What the page needs: Debian's Emscripten (with its own clang, lld and
 # binaryen) and a web server for web.sh; the browser tests drive Debian's
 # chromium through playwright-core from npm.
+# shellcheck disable=SC2034  # read by the scripts that source this file
 WEB_PACKAGES=(cmake make emscripten python3)
+# shellcheck disable=SC2034  # read by the scripts that source this file
 WEB_TEST_PACKAGES=(chromium)
 
 # Debian's emscripten finds its JavaScript tools (acorn, ...) in
@@ -80,12 +86,18 @@ ensure_node() {
     command -v npm >/dev/null || ensure_packages npm
 }
 
-# Builds the page into the folder given (the site: static files only), with
-# its build tree beside it in the second folder given.
-build_web() {  # site dir, build dir
+# Builds the page with the preset "web" (CMakePresets.json): the site (static
+# files only) into build/web/ and its build tree into build/emscripten/, or
+# into the two folders given.
+build_web() {  # [site dir, build dir]
     local top
     top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     web_environment
-    emcmake cmake -S "$top" -B "$2" -DCMAKE_BUILD_TYPE=MinSizeRel -DVARNO_WEB_SITE="$1" >/dev/null
-    cmake --build "$2" -j"$(nproc)" >/dev/null
+    if [ $# -eq 0 ]; then
+        (cd "$top" && cmake --preset web >/dev/null && cmake --build --preset web -j"$(nproc)" >/dev/null)
+    else
+        # A build preset knows only its own folder: the given one is built directly.
+        (cd "$top" && cmake --preset web -B "$2" -DVARNO_WEB_SITE="$1" >/dev/null)
+        cmake --build "$2" -j"$(nproc)" >/dev/null
+    fi
 }

@@ -3,8 +3,10 @@
 # Installs what is missing, builds a release build and starts the program.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${RUN_PACKAGES[@]}"
-cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DVARNO_TESTS=OFF >/dev/null
-cmake --build "$top/build/release" -j"$(nproc)" >/dev/null
+# The preset "release" (CMakePresets.json) builds into build/release; cmake
+# reads presets from the source tree.
+(cd "$top" && cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)" >/dev/null)
 exec "$top/build/release/varno"

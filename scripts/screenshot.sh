@@ -7,10 +7,11 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dest=${1:-$top/docs}
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth qt6-gtk-platformtheme gnome-themes-extra
-cmake -S "$top" -B "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DVARNO_TESTS=OFF >/dev/null
-cmake --build "$top/build/release" -j"$(nproc)" --target varno_screenshot >/dev/null
+(cd "$top" && cmake --preset release >/dev/null &&
+    cmake --build --preset release -j"$(nproc)" --target varno_screenshot >/dev/null)
 mkdir -p "$dest"
 # Each picture is written aside and moved into place only when complete.
 tmp=$(mktemp "$dest/.screenshot.XXXXXX")

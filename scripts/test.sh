@@ -4,6 +4,7 @@
 # plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 ensure_node
@@ -18,12 +19,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 passed=0
 failed=0
-run_suite() {  # name, build dir, extra cmake options...
-    local name=$1 dir=$2
-    shift 2
+run_suite() {  # name, preset (CMakePresets.json; it builds into build/<preset>)
+    local name=$1 preset=$2 dir=$top/build/$2
     echo "== $name: building"
-    cmake -S "$top" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" -j"$jobs" >/dev/null
+    (cd "$top" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j"$jobs" >/dev/null)
     echo "== $name: testing"
     local log="$dir/ctest.log" rc=0
     ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600 2>&1 | tee "$log" || rc=$?
@@ -37,8 +36,8 @@ run_suite() {  # name, build dir, extra cmake options...
     failed=$((failed + bad))
 }
 
-run_suite "plain build" "$top/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite "sanitizer build" "$top/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVARNO_SANITIZE=ON
+run_suite "plain build" test
+run_suite "sanitizer build" asan
 
 # The README's own commands, run as a newcomer would (this builds build/release).
 echo "== run command: checking"

@@ -5,10 +5,12 @@
 # to any web server to publish the page.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/deps.sh
 . "$top/scripts/deps.sh"
 ensure_packages "${WEB_PACKAGES[@]}"
 echo "Building the page (the first build takes a few minutes)"
-build_web "$top/build/web" "$top/build/emscripten"
+# shellcheck disable=SC2119  # no folders given: the preset's own
+build_web
 port=${VARNO_PORT:-8000}  # another port when 8000 is taken
 echo "The page is served on http://127.0.0.1:$port/ (Ctrl-C stops it)"
 cd "$top/build/web"

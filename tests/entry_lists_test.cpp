@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lists of entries written out by hand in the recorder's manual page, the
-// README and the figures script name the entries of the program's list, in
-// its order, with the manual's numbers.
+// README, the figures script and the performance table in docs/ name the
+// entries of the program's list, in its order, with the manual's numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +67,16 @@ TEST(EntryLists, ReadmeAndFiguresScriptNameEveryEntryInOrder) {
     EXPECT_EQ(IdsIn(readme, true), Ids());
     const std::string figures = Between(Read("bench/figures.sh"), "for e in", "; do");
     EXPECT_EQ(IdsIn(figures, false), Ids());
+}
+
+TEST(EntryLists, PerformanceTableTimesEveryEntryInOrder) {
+    // One silent completion row per entry, as the figures script prints them.
+    const std::string row = "| silent completion after Finish: ";
+    std::vector<std::string> timed;
+    std::istringstream lines(Read("docs/performance.md"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(row, 0) == 0) timed.push_back(line.substr(row.size(), line.find(' ', row.size()) - row.size()));
+    EXPECT_EQ(timed, Ids());
 }
 
 TEST(EntryLists, ManualPageNumbersEveryEntryAsTheList) {

@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
 
 debs=("$dir"/varno_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one varno_*.deb in $dir, found: ${debs[*]}"
+{ [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "expected one varno_*.deb in $dir, found: ${debs[*]}"
 deb=${debs[0]}
 
 id=org.varno.varno

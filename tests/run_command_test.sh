@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The README's commands as a newcomer runs them, and every path that the
-# README and the scripts name. Called by the test command after the suites
-# (it builds build/release as the run command does).
+# README, the documents in docs/ and the scripts name. Called by the test
+# command after the suites (it builds build/release as the run command does).
 set -uo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=tests/xvfb.sh
 . "$top/tests/xvfb.sh"
 work=$(mktemp -d /tmp/varno-run-command.XXXXXX)
 passed=0 failed=0
@@ -83,18 +84,18 @@ screenshots() {
 }
 check "screenshot script writes both pictures" screenshots
 
-# Every build/release path in the README and the scripts exists.
+# Every build/release path in the README, docs/ and the scripts exists.
 named_paths() {
     local p missing=0
-    for p in $(grep -ohE 'build/release(/[A-Za-z0-9_.-]+)?' "$top/README.md" "$top"/scripts/*.sh | sort -u); do
+    while read -r p; do
         if [ ! -e "$top/$p" ]; then
             echo "  named but missing: $p"
             missing=1
         fi
-    done
+    done < <(grep -ohE 'build/release(/[A-Za-z0-9_.-]+)?' "$top/README.md" "$top"/docs/*.md "$top"/scripts/*.sh | sort -u)
     return $missing
 }
-check "every build/release path named in the README and the scripts exists" named_paths
+check "every build/release path named in the README, docs/ and the scripts exists" named_paths
 
 recorder() {
     "$top/build/release/varno-record" --entry bubble --speed 16 --fps 5 --quiet --out "$work/run.gif" &&
@@ -138,9 +139,9 @@ PY
     kill -- -"$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     # The site is static files only, and every file the page names is there.
-    for body in $(grep -oE '(src|href)="[^"]+"' "$top/build/web/index.html" | sed -E 's/.*="([^"]+)"/\1/'); do
+    while read -r body; do
         [ -s "$top/build/web/$body" ] || { echo "  the page names $body, missing from build/web/"; rc=1; }
-    done
+    done < <(grep -oE '(src|href)="[^"]+"' "$top/build/web/index.html" | sed -E 's/.*="([^"]+)"/\1/')
     [ "$rc" -eq 0 ] && return 0
     sed 's/^/  /' "$work/web.log" "$work/web-fetch.log"
     return 1

@@ -24,6 +24,7 @@ runtime=$(mktemp -d /tmp/varno-wayland.XXXXXX) || exit 1
 chmod 0700 "$runtime"
 socket=varno-test-$$
 weston_pid=
+# shellcheck disable=SC2317  # called by the EXIT trap
 cleanup() {
     if [ -n "$weston_pid" ]; then
         kill "$weston_pid" 2>/dev/null

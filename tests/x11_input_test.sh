@@ -4,6 +4,7 @@
 # through the X server by xdotool (XTest).
 # Usage: x11_input_test.sh <varno_x11_tests> [gtest arguments...]
 set -uo pipefail
+# shellcheck source=tests/xvfb.sh
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 start_xvfb || exit 1
 

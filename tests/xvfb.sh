@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the tests that need a real X server: starts Xvfb on a free
 # display of its own, exports DISPLAY, and stops it when the shell exits.
 start_xvfb() {
