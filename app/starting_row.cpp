@@ -13,25 +13,57 @@
 
 namespace varno {
 
+namespace {
+
+// How many bytes the well-formed UTF-8 character at s[i] takes, or 0 when
+// the bytes there are not one (a stray continuation byte, an overlong form,
+// a surrogate, a cut-off sequence).
+std::size_t CharacterAt(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char c = b(0);
+    if (c < 0x80) return 1;
+    std::size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else
+        return 0;
+    if (s.size() - i < n || b(1) < lo || b(1) > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if ((b(k) & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+}  // namespace
+
 std::string Quoted(std::string_view s) {
     constexpr std::size_t kLongest = 60;  // characters shown, an escape counting as its four
     std::string q = "'";
     std::size_t i = 0;
-    for (std::size_t shown = 0; i < s.size() && shown < kLongest; ++i) {
+    for (std::size_t shown = 0; i < s.size() && shown < kLongest;) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == 0x7f) {
+        const std::size_t n = CharacterAt(s, i);
+        // Control bytes and bytes that are no character are shown by value:
+        // a terminal would act on the one and mangle the other.
+        if (n == 0 || c < 0x20 || c == 0x7f) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02x", c);
             q += hex;
             shown += 4;
+            ++i;
         } else {
-            q += s[i];
-            // A character's later bytes take no room of their own.
-            if ((c & 0xC0) != 0x80) ++shown;
+            q.append(s.substr(i, n));
+            ++shown;
+            i += n;
         }
     }
-    // Never end inside a character.
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) q += s[i++];
     if (i < s.size()) q += "...";
     q += '\'';
     return q;

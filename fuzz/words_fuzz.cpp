@@ -23,9 +23,10 @@ void Require(bool holds) {
     if (!holds) std::abort();
 }
 
-// One line a person can read: no control bytes, not endless.
+// One line a person can read: no control bytes, not endless (a quoted word
+// is at most 60 characters of up to four bytes, and a message quotes two).
 bool OneLine(const std::string& s) {
-    if (s.empty() || s.size() > 400) return false;
+    if (s.empty() || s.size() > 600) return false;
     for (const char c : s)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     return true;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The layers depend one way only: port <- board and tracer (side by side) <-
+# The layers depend one way only: port and text (side by side) <- board and tracer (side by side) <-
 # algorithms <- app <- app/qt, and app <- app/web beside it. A file that
 # includes a header of a layer above its own, or of another folder on its own
 # floor (board and tracer, the two screens), Qt outside app/qt or Emscripten
@@ -11,7 +11,7 @@ cd "$top" || exit 2
 rank() {  # the layer of a path, or nothing for what is outside the tower
     case $1 in
         app/qt/*|app/web/*) echo 4 ;;
-        port/*) echo 0 ;;
+        port/*|text/*) echo 0 ;;
         board/*|tracer/*) echo 1 ;;
         algorithms/*) echo 2 ;;
         app/*) echo 3 ;;
@@ -52,6 +52,6 @@ while IFS= read -r file; do
         echo "layers: $file includes Emscripten outside app/web"
         bad=1
     fi
-done < <(find port board tracer algorithms app -name '*.h' -o -name '*.cpp' | sort)
-[ $bad -eq 0 ] && echo "layers: one-way tower of $(find port board tracer algorithms app -name '*.h' -o -name '*.cpp' | wc -l) files"
+done < <(find port text board tracer algorithms app -name '*.h' -o -name '*.cpp' | sort)
+[ $bad -eq 0 ] && echo "layers: one-way tower of $(find port text board tracer algorithms app -name '*.h' -o -name '*.cpp' | wc -l) files"
 exit $bad

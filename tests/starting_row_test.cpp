@@ -176,6 +176,15 @@ TEST(StartingRow, QuotedTextStaysOnOneShortLine) {
     std::string fifteenEscapes;
     for (int i = 0; i < 15; ++i) fifteenEscapes += "\\x00";
     EXPECT_EQ(Quoted(std::string(100, '\0')), "'" + fifteenEscapes + "...'");
+    // Bytes that are no character are shown by value and count as four, so
+    // a run of them cannot make the line endless or split what follows.
+    std::string strays;
+    for (int i = 0; i < 15; ++i) strays += "\\x80";
+    EXPECT_EQ(Quoted(std::string(100, '\x80')), "'" + strays + "...'");
+    EXPECT_EQ(Quoted("a\xd0"), "'a\\xd0'");                 // cut off
+    EXPECT_EQ(Quoted("\xc0\xaf"), "'\\xc0\\xaf'");          // overlong '/'
+    EXPECT_EQ(Quoted("\xed\xa0\x80"), "'\\xed\\xa0\\x80'");  // a surrogate
+    EXPECT_EQ(Quoted("\xf0\x9f\x98\x80"), "'\xf0\x9f\x98\x80'");  // four bytes, one character
 }
 
 }  // namespace
