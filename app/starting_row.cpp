@@ -33,8 +33,7 @@ std::size_t CharacterAt(std::string_view s, std::size_t i) {
         n = 4;
         if (c == 0xF0) lo = 0x90;
         if (c == 0xF4) hi = 0x8F;
-    } else
-        return 0;
+    } else return 0;
     if (s.size() - i < n || b(1) < lo || b(1) > hi) return 0;
     for (std::size_t k = 2; k < n; ++k)
         if ((b(k) & 0xC0) != 0x80) return 0;

@@ -41,9 +41,10 @@ packages_to_install() {
 # What building and running the program needs; qt6-wayland lets it run
 # natively on a Wayland session; FFmpeg's libraries are for the recorder, which
 # drives libx264 and libvpx itself (FFmpeg's wrappers cannot tell them which
-# blocks stand still) and lets FFmpeg write the containers.
+# blocks stand still) and lets FFmpeg write the containers; gettext's msgfmt
+# checks and compiles the translations (po/) into the program.
 # shellcheck disable=SC2034  # read by the scripts that source this file
-RUN_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2
+RUN_PACKAGES=(g++ make cmake pkg-config gettext qt6-base-dev qt6-wayland fonts-dejavu-core fonts-liberation2
               libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libx264-dev libvpx-dev)
 # What the tests need besides: GoogleTest and Google Benchmark, valgrind,
 # the package tools, and the distribution's validators for the package.
@@ -62,10 +63,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev valgrind dpkg-dev file lintian apps
                clang-format shellcheck clang libclang-rt-14-dev)
 
 # What the page needs: Debian's Emscripten (with its own clang, lld and
-# binaryen) and a web server for web.sh; the browser tests drive Debian's
+# binaryen), msgfmt for the translations and a web server for web.sh; the browser tests drive Debian's
 # chromium through playwright-core from npm.
 # shellcheck disable=SC2034  # read by the scripts that source this file
-WEB_PACKAGES=(cmake make emscripten python3)
+WEB_PACKAGES=(cmake make emscripten python3 gettext)
 # shellcheck disable=SC2034  # read by the scripts that source this file
 WEB_TEST_PACKAGES=(chromium)
 

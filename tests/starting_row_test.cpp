@@ -181,9 +181,9 @@ TEST(StartingRow, QuotedTextStaysOnOneShortLine) {
     std::string strays;
     for (int i = 0; i < 15; ++i) strays += "\\x80";
     EXPECT_EQ(Quoted(std::string(100, '\x80')), "'" + strays + "...'");
-    EXPECT_EQ(Quoted("a\xd0"), "'a\\xd0'");                 // cut off
-    EXPECT_EQ(Quoted("\xc0\xaf"), "'\\xc0\\xaf'");          // overlong '/'
-    EXPECT_EQ(Quoted("\xed\xa0\x80"), "'\\xed\\xa0\\x80'");  // a surrogate
+    EXPECT_EQ(Quoted("a\xd0"), "'a\\xd0'");                       // cut off
+    EXPECT_EQ(Quoted("\xc0\xaf"), "'\\xc0\\xaf'");                // overlong '/'
+    EXPECT_EQ(Quoted("\xed\xa0\x80"), "'\\xed\\xa0\\x80'");       // a surrogate
     EXPECT_EQ(Quoted("\xf0\x9f\x98\x80"), "'\xf0\x9f\x98\x80'");  // four bytes, one character
 }
 
