@@ -16,14 +16,15 @@ namespace varno {
 
 class BarNames {
 public:
-    // Renames the bar of each slot whose bar or value changed.
-    void update(const Board& board) {
+    // Renames the bar of each slot whose bar or value changed, in the
+    // language of `texts`.
+    void update(const Board& board, const Catalogue& texts) {
         std::size_t slot = 0;
         auto look = [&](const Cell& c, int row, int index) {
             auto& last = described_[slot++];
             if (last.first == c.bar && last.second == c.value) return;
             last = {c.bar, c.value};
-            c.bar->setSpokenName(layout::BarSpoken(row, index, c.value));
+            c.bar->setSpokenName(layout::BarSpoken(texts, row, index, c.value));
         };
         for (int r = 0; r < kRows; ++r)
             for (int i = 0; i < kCols; ++i) look(board.at(r, i), r, i);

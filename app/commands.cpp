@@ -57,7 +57,7 @@ void AnnounceCounters(Program& p) {
     std::string text;
     for (const auto& [name, label] :
          {std::pair{"comparisons", p.views.board.comparisons}, std::pair{"exchanges", p.views.board.exchanges}})
-        text += (text.empty() ? "" : ", ") + layout::SpokenWithCaption(name, label->caption());
+        text += (text.empty() ? "" : ", ") + layout::SpokenWithCaption(p.texts, name, label->caption());
     p.views.announcer->announce(text);
 }
 

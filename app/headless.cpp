@@ -8,10 +8,11 @@ namespace varno {
 
 struct PlainControls::Maker {
     PlainControls& c;
+    const Catalogue& texts;
     void frame(const layout::Control&) {}
     LabelControl* label(const layout::Control& l) {
         PlainLabel& label = c.labels_.emplace_back();
-        label.setCaption(std::string(l.caption));
+        label.setCaption(std::string(texts(l.caption)));
         return &label;
     }
     ButtonControl* button(const layout::Control&) { return &c.buttons_.emplace_back(); }
@@ -23,8 +24,8 @@ struct PlainControls::Maker {
     }
 };
 
-PlainControls::PlainControls(const StandIns& standIns) {
-    Maker make{*this};
+PlainControls::PlainControls(const StandIns& standIns, const Catalogue& texts) {
+    Maker make{*this, texts};
     views_ = MakeControls(make, [&](Views& v) {
         v.announcer = &announcer;
         if (standIns) standIns(v);

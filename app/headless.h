@@ -115,7 +115,7 @@ public:
 // makes and binds its own.
 class PlainControls {
 public:
-    explicit PlainControls(const StandIns& standIns = {});
+    explicit PlainControls(const StandIns& standIns = {}, const Catalogue& texts = {});
     PlainControls(const PlainControls&) = delete;
     PlainControls& operator=(const PlainControls&) = delete;
 
@@ -144,7 +144,9 @@ private:
 
 class HeadlessProgram final : public Toolkit {
 public:
-    HeadlessProgram() : program_(*this, controls_.views()) {}
+    // In Russian unless given the catalogue of another language.
+    explicit HeadlessProgram(const Catalogue& texts = {})
+        : controls_({}, texts), program_(*this, controls_.views(), texts) {}
     HeadlessProgram(const HeadlessProgram&) = delete;
     HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 

@@ -13,12 +13,14 @@
 #include "app/command.h"
 #include "board/board.h"
 #include "port/port.h"
+#include "text/catalogue.h"
+#include "text/text.h"
 
 namespace varno::layout {
 
 inline constexpr int kClientWidth = 1015;
 inline constexpr int kClientHeight = 711;
-inline constexpr std::string_view kCaption = "Программы сортировок";
+inline constexpr Text kCaption = NC_("window.title", "Программы сортировок");
 inline constexpr std::string_view kAppTitle = "Varno";
 
 inline constexpr int kBarWidth = 12;
@@ -76,50 +78,63 @@ enum class Parent { Window, BarArea };
 
 // The names of the rows and of the controls that have no caption of their
 // own, each written once: the captions show them, a screen reader says them.
-inline constexpr std::string_view kRowNames[kRows] = {"Сортируемый массив", "Дополнительный массив №1",
-                                                      "Дополнительный массив №2"};
-inline constexpr std::string_view kTempName = "Временная переменная";
-inline constexpr std::string_view kChooserName = "Выбор сортировки";
-inline constexpr std::string_view kWatchName = "Переменные";
-inline constexpr std::string_view kListingName = "Код процедуры";
-inline constexpr std::string_view kBarAreaName = "Массивы";
+inline constexpr Text kRowNames[kRows] = {NC_("row.sorted", "Сортируемый массив"),
+                                          NC_("row.first_aux", "Дополнительный массив №1"),
+                                          NC_("row.second_aux", "Дополнительный массив №2")};
+inline constexpr Text kTempName = NC_("row.temp", "Временная переменная");
+inline constexpr Text kChooserName = NC_("chooser.name", "Выбор сортировки");
+inline constexpr Text kWatchName = NC_("watch.name", "Переменные");
+inline constexpr Text kListingName = NC_("listing.name", "Код процедуры");
+inline constexpr Text kBarAreaName = NC_("bar_area.name", "Массивы");
 
 struct Control {
     std::string_view name;
     Kind kind;
     Parent parent;
     int left, top, width, height;
-    std::string_view caption;
-    std::string_view hint;
+    Text caption;
+    Text hint;
     std::optional<Command> command = std::nullopt;  // a button's
-    std::string_view spoken = {};                   // what a screen reader calls a control without a caption
+    Text spoken = {};                               // what a screen reader calls a control without a caption
 };
 
 inline constexpr auto kControls = std::to_array<Control>({
-    {"barArea", Kind::Frame, Parent::Window, 0, 0, 657, 705, "", "", {}, kBarAreaName},
-    {"sortedRowCaption", Kind::Label, Parent::BarArea, 312, 8, 110, 13, kRowNames[0], ""},
-    {"firstAuxRowCaption", Kind::Label, Parent::BarArea, 304, 240, 149, 13, kRowNames[1], ""},
-    {"tempCaptionUpper", Kind::Label, Parent::BarArea, 590, 240, 57, 13, "Временная", ""},
-    {"tempCaptionLower", Kind::Label, Parent::BarArea, 586, 256, 64, 13, "Переменная", ""},
-    {"secondAuxRowCaption", Kind::Label, Parent::BarArea, 304, 472, 149, 13, kRowNames[2], ""},
-    {"chooserCaption", Kind::Label, Parent::Window, 664, 11, 95, 13, kChooserName, ""},
-    {"chooser", Kind::Combo, Parent::Window, 768, 8, 169, 21, "", "", {}, kChooserName},
-    {"start", Kind::Button, Parent::Window, 944, 8, 65, 25, "Запустить", "", Command::Start},
-    {"comparisonsCaption", Kind::Label, Parent::Window, 664, 36, 58, 13, "Сравнений:", ""},
-    {"comparisons", Kind::Label, Parent::Window, 752, 35, 6, 13, "0", ""},
-    {"exchangesCaption", Kind::Label, Parent::Window, 664, 51, 76, 13, "Перестановок:", ""},
-    {"exchanges", Kind::Label, Parent::Window, 752, 51, 6, 13, "0", ""},
-    {"finish", Kind::Button, Parent::Window, 792, 40, 65, 33, "Завершить", "", Command::Finish},
-    {"ascending", Kind::Button, Parent::Window, 864, 40, 41, 33, "<<", "По возростанию", Command::Ascending},
-    {"shuffle", Kind::Button, Parent::Window, 912, 40, 41, 33, "<>", "Случайно", Command::Shuffle},
-    {"descending", Kind::Button, Parent::Window, 960, 40, 41, 33, ">>", "По убыванию", Command::Descending},
-    {"watchCaption", Kind::Label, Parent::Window, 664, 67, 66, 13, kWatchName, ""},
-    {"watch", Kind::Watch, Parent::Window, 664, 81, 345, 145, "", "", {}, kWatchName},
-    {"listingCaption", Kind::Label, Parent::Window, 664, 232, 77, 13, kListingName, ""},
-    {"pause", Kind::Button, Parent::Window, 757, 230, 75, 17, "Pause", "", Command::Pause},
-    {"next", Kind::Button, Parent::Window, 845, 230, 75, 17, "Next", "", Command::Next},
-    {"continue", Kind::Button, Parent::Window, 933, 230, 75, 17, "Continue", "", Command::Continue},
-    {"listing", Kind::Listing, Parent::Window, 664, 248, 345, 457, "", "", {}, kListingName},
+    {"barArea", Kind::Frame, Parent::Window, 0, 0, 657, 705, {}, {}, {}, kBarAreaName},
+    {"sortedRowCaption", Kind::Label, Parent::BarArea, 312, 8, 110, 13, kRowNames[0], {}},
+    {"firstAuxRowCaption", Kind::Label, Parent::BarArea, 304, 240, 149, 13, kRowNames[1], {}},
+    {"tempCaptionUpper", Kind::Label, Parent::BarArea, 590, 240, 57, 13, NC_("temp.caption.upper", "Временная"), {}},
+    {"tempCaptionLower", Kind::Label, Parent::BarArea, 586, 256, 64, 13, NC_("temp.caption.lower", "Переменная"), {}},
+    {"secondAuxRowCaption", Kind::Label, Parent::BarArea, 304, 472, 149, 13, kRowNames[2], {}},
+    {"chooserCaption", Kind::Label, Parent::Window, 664, 11, 95, 13, kChooserName, {}},
+    {"chooser", Kind::Combo, Parent::Window, 768, 8, 169, 21, {}, {}, {}, kChooserName},
+    {"start", Kind::Button, Parent::Window, 944, 8, 65, 25, NC_("button.start", "Запустить"), {}, Command::Start},
+    {"comparisonsCaption", Kind::Label, Parent::Window, 664, 36, 58, 13, NC_("counter.comparisons", "Сравнений:"), {}},
+    {"comparisons", Kind::Label, Parent::Window, 752, 35, 6, 13, Verbatim("0"), {}},
+    {"exchangesCaption", Kind::Label, Parent::Window, 664, 51, 76, 13, NC_("counter.exchanges", "Перестановок:"), {}},
+    {"exchanges", Kind::Label, Parent::Window, 752, 51, 6, 13, Verbatim("0"), {}},
+    {"finish", Kind::Button, Parent::Window, 792, 40, 65, 33, NC_("button.finish", "Завершить"), {}, Command::Finish},
+    {"ascending", Kind::Button, Parent::Window, 864, 40, 41, 33, Verbatim("<<"),
+     NC_("button.ascending.hint", "По возростанию"), Command::Ascending},
+    {"shuffle", Kind::Button, Parent::Window, 912, 40, 41, 33, Verbatim("<>"), NC_("button.shuffle.hint", "Случайно"),
+     Command::Shuffle},
+    {"descending", Kind::Button, Parent::Window, 960, 40, 41, 33, Verbatim(">>"),
+     NC_("button.descending.hint", "По убыванию"), Command::Descending},
+    {"watchCaption", Kind::Label, Parent::Window, 664, 67, 66, 13, kWatchName, {}},
+    {"watch", Kind::Watch, Parent::Window, 664, 81, 345, 145, {}, {}, {}, kWatchName},
+    {"listingCaption", Kind::Label, Parent::Window, 664, 232, 77, 13, kListingName, {}},
+    {"pause", Kind::Button, Parent::Window, 757, 230, 75, 17, NC_("button.pause", "Pause"), {}, Command::Pause},
+    {"next", Kind::Button, Parent::Window, 845, 230, 75, 17, NC_("button.next", "Next"), {}, Command::Next},
+    {"continue",
+     Kind::Button,
+     Parent::Window,
+     933,
+     230,
+     75,
+     17,
+     NC_("button.continue", "Continue"),
+     {},
+     Command::Continue},
+    {"listing", Kind::Listing, Parent::Window, 664, 248, 345, 457, {}, {}, {}, kListingName},
 });
 
 // Every button has a command and every command one button.
@@ -155,21 +170,23 @@ constexpr const Control* Find(std::string_view name) {
 // or nullptr for a label heard alone.
 inline const Control* CaptionFor(std::string_view name) { return Find(std::string(name) + "Caption"); }
 
-inline std::string SpokenWithCaption(std::string_view name, const std::string& value) {
+inline std::string SpokenWithCaption(const Catalogue& texts, std::string_view name, const std::string& value) {
     const Control* caption = CaptionFor(name);
-    return caption ? std::string(caption->caption) + ' ' + value : value;
+    return caption ? std::string(texts(caption->caption)) + ' ' + value : value;
 }
 
 // What a screen reader says of a bar: where it stands and what it holds.
 // Row -1 is the temporary slot; value 0 an empty slot.
-inline std::string BarSpoken(int row, int index, int value) {
-    std::string s =
-        row < 0 ? std::string(kTempName) : std::string(kRowNames[row]) + ", позиция " + std::to_string(index);
-    return s + ", " + (value ? "значение " + std::to_string(value) : std::string("пусто"));
+inline std::string BarSpoken(const Catalogue& texts, int row, int index, int value) {
+    const std::string where =
+        row < 0 ? std::string(texts(kTempName))
+                : Fill(texts(NC_("bar.position", "%s, позиция %d")), {texts(kRowNames[row]), std::to_string(index)});
+    return value ? Fill(texts(NC_("bar.value", "%s, значение %d")), {where, std::to_string(value)})
+                 : Fill(texts(NC_("bar.empty", "%s, пусто")), {where});
 }
 
 // The watch's column headers.
-inline constexpr std::string_view kWatchColumns[2] = {"Имя", "Значение"};
+inline constexpr Text kWatchColumns[2] = {NC_("watch.column.name", "Имя"), NC_("watch.column.value", "Значение")};
 
 // Keyboard focus order.
 inline constexpr auto kTabOrder =

@@ -14,6 +14,7 @@
 #include "board/board.h"
 #include "port/run_mode.h"
 #include "port/port.h"
+#include "text/catalogue.h"
 #include "tracer/tracer.h"
 
 namespace varno {
@@ -42,8 +43,10 @@ using StandIns = std::function<void(Views&)>;
 
 class Program {
 public:
-    Program(Toolkit& toolkit, const Views& views)
-        : toolkit(toolkit), views(views), board(toolkit, mode, views.board),
+    // The texts in the user's language come from `texts`; Russian unless
+    // a screen chose another.
+    Program(Toolkit& toolkit, const Views& views, Catalogue texts = {})
+        : texts(texts), toolkit(toolkit), views(views), board(toolkit, mode, views.board),
           trace(toolkit, mode, views.trace()), run{toolkit, mode, board, trace, random} {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -55,6 +58,7 @@ public:
     // Whether the next beat would change anything, so the timer may rest.
     bool fadeHasWork() const { return !trace.paused && board.anyLit(); }
 
+    const Catalogue texts;
     Toolkit& toolkit;
     // As they were handed over: the board and the tracer hold their own copies.
     const Views views;

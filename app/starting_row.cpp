@@ -10,6 +10,7 @@
 #include "algorithms/entries.h"
 #include "app/command.h"
 #include "app/program.h"
+#include "text/catalogue.h"
 
 namespace varno {
 
@@ -153,6 +154,15 @@ Parsed<int> ParseEntry(std::string_view text) {
     if (index < 0)
         return Refuse<int>("unknown entry " + Quoted(text) + " (one of " + EntryIds() + ", or its number in the list)");
     return {index, {}};
+}
+
+Parsed<std::string_view> ParseLanguage(std::string_view text) {
+    std::string all;
+    for (const std::string_view language : ShippedLanguages()) {
+        if (language == text) return {language, {}};
+        all += (all.empty() ? "" : ", ") + std::string(language);
+    }
+    return Refuse<std::string_view>(Quoted(text) + " is not a language of the program (" + all + ")");
 }
 
 Parsed<double> ParseSpeed(std::string_view text) {

@@ -51,6 +51,10 @@ Parsed<int> ParseEntry(std::string_view text);
 // A number from kMinSpeed to kMaxSpeed.
 Parsed<double> ParseSpeed(std::string_view text);
 
+// A language the program speaks ("ru", or one of po/LINGUAS), as chosen by
+// the page's ?lang= and the recorder's --lang.
+Parsed<std::string_view> ParseLanguage(std::string_view text);
+
 // Words from outside as a message shows them: in quotes, on one line (bytes
 // a terminal would act on shown as \xNN), and cut short when long.
 std::string Quoted(std::string_view text);

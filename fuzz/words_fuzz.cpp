@@ -72,6 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RequireOneOf(entry);
     if (entry.value) Require(RoutineFor(*entry.value) != nullptr);
 
+    const Parsed<std::string_view> language = ParseLanguage(text);
+    RequireOneOf(language);
+    if (language.value) Require(*language.value == text);
+
     const Parsed<double> speed = ParseSpeed(text);
     RequireOneOf(speed);
     if (speed.value) Require(*speed.value >= kMinSpeed && *speed.value <= kMaxSpeed);

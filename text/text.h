@@ -31,4 +31,8 @@ consteval Text NC_(const char* id, const char* source) {
     return Text{id, source};
 }
 
+// Words every language shows alike ("<<", a number): no id, so no
+// translation is looked for.
+constexpr Text Verbatim(std::string_view shown) { return Text{{}, shown}; }
+
 }  // namespace varno

@@ -64,7 +64,10 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varno.varno"));
     varno::ApplyAppearance();
 
-    varno::MainWindow window;
+    // The system's language of messages, as gettext reads it; Russian where
+    // the program has no translation for it.
+    varno::MainWindow window(nullptr, {}, nullptr,
+                             varno::Catalogue::For(varno::LanguageFor(varno::SystemMessagePreferences())));
     window.show();
     return app.exec();
 }

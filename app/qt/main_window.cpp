@@ -96,12 +96,12 @@ void Guarded(const char* what, F&& f) noexcept {
     }
 }
 
-QPushButton* MakeButton(QWidget* parent, const layout::Control& c) {
-    auto* b = new QPushButton(ToQ(c.caption), parent);
+QPushButton* MakeButton(QWidget* parent, const layout::Control& c, const Catalogue& texts) {
+    auto* b = new QPushButton(ToQ(texts(c.caption)), parent);
     // No button answers Enter: the window has no default button.
     b->setAutoDefault(false);
     b->setDefault(false);
-    if (!c.hint.empty()) b->setToolTip(ToQ(c.hint));
+    if (!c.hint.source.empty()) b->setToolTip(ToQ(texts(c.hint)));
     return b;
 }
 
@@ -115,9 +115,9 @@ QComboBox* MakeChooser(QWidget* parent) {
     return combo;
 }
 
-QTableWidget* MakeWatch(QWidget* parent) {
+QTableWidget* MakeWatch(QWidget* parent, const Catalogue& texts) {
     auto* table = new QTableWidget(0, 2, parent);
-    table->setHorizontalHeaderLabels({ToQ(layout::kWatchColumns[0]), ToQ(layout::kWatchColumns[1])});
+    table->setHorizontalHeaderLabels({ToQ(texts(layout::kWatchColumns[0])), ToQ(texts(layout::kWatchColumns[1]))});
     table->setColumnWidth(0, 44);
     table->setColumnWidth(1, 297);
     table->verticalHeader()->hide();
@@ -168,14 +168,14 @@ struct MainWindow::Maker {
         barArea = place(frame, c);
     }
     LabelControl* label(const layout::Control& c) {
-        auto* label = new QLabel(ToQ(c.caption), parentOf(c));
+        auto* label = new QLabel(ToQ(w.texts_(c.caption)), parentOf(c));
         label->setObjectName(ToQ(c.name));
         label->move(c.left, c.top);
         label->adjustSize();
         return &w.labels_.emplace_back(label);
     }
     ButtonControl* button(const layout::Control& c) {
-        QPushButton* b = place(MakeButton(parentOf(c), c), c);
+        QPushButton* b = place(MakeButton(parentOf(c), c, w.texts_), c);
         w.connectCommand(b, BindingOf(*c.command));
         return &w.buttons_.emplace_back(b);
     }
@@ -184,7 +184,7 @@ struct MainWindow::Maker {
         return w.chooser_.get();
     }
     WatchControl* watch(const layout::Control& c) {
-        w.watch_ = std::make_unique<QtWatch>(place(MakeWatch(parentOf(c)), c));
+        w.watch_ = std::make_unique<QtWatch>(place(MakeWatch(parentOf(c), w.texts_), c));
         return w.watch_.get();
     }
     ListingControl* listing(const layout::Control& c) {
@@ -201,19 +201,19 @@ struct MainWindow::Maker {
     }
 };
 
-MainWindow::MainWindow(VirtualClock* virtualClock, const StandIns& standIns, QWidget* parent)
+MainWindow::MainWindow(VirtualClock* virtualClock, const StandIns& standIns, QWidget* parent, const Catalogue& texts)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      toolkit_(
-          this, virtualClock, [this] { Guarded("the fade tick", [&] { program_->fadeTick(); }); },
-          [this] { return program_->fadeHasWork(); }) {
+      texts_(texts), toolkit_(
+                         this, virtualClock, [this] { Guarded("the fade tick", [&] { program_->fadeTick(); }); },
+                         [this] { return program_->fadeHasWork(); }) {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(ToQ(layout::kCaption));
+    setWindowTitle(ToQ(texts_(layout::kCaption)));
     setWindowIcon(ProgramIcon());
     setFixedSize(layout::kClientWidth, layout::kClientHeight);
     setFont(WindowFont());
 
     Maker make{*this};
-    program_ = std::make_unique<Program>(toolkit_, MakeControls(make, standIns));
+    program_ = std::make_unique<Program>(toolkit_, MakeControls(make, standIns), texts_);
     setFocusOrder();
     centreOnScreen();
 
@@ -256,19 +256,19 @@ void MainWindow::nameControls() {
     // Controls without a caption of their own are named for screen readers,
     // most after the label that stands beside them.
     for (const layout::Control& c : layout::kControls)
-        if (!c.spoken.empty())
-            if (QWidget* w = findChild<QWidget*>(ToQ(c.name))) w->setAccessibleName(ToQ(c.spoken));
+        if (!c.spoken.source.empty())
+            if (QWidget* w = findChild<QWidget*>(ToQ(c.name))) w->setAccessibleName(ToQ(texts_(c.spoken)));
     // A label that shows a value (the counters) is heard with the caption
     // that stands before it, and follows the value.
     for (QtLabel& label : labels_)
         if (const layout::Control* caption = layout::CaptionFor(label.widget()->objectName().toStdString()))
-            label.speakAfter(ToQ(caption->caption));
+            label.speakAfter(ToQ(texts_(caption->caption)));
 }
 
 void MainWindow::describeBars() {
     // A bar's accessible name says where it stands and what it holds, so a
     // screen reader can follow a run.
-    barNames_.update(program_->board);
+    barNames_.update(program_->board, texts_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

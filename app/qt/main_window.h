@@ -23,8 +23,10 @@ class MainWindow final : public QWidget {
 public:
     // Without a virtual clock the window runs on the real one. Tests and the
     // recorder pass a virtual clock: pauses then take no real time. A test
-    // may put controls of its own in place of the window's adapters.
-    explicit MainWindow(VirtualClock* virtualClock = nullptr, const StandIns& standIns = {}, QWidget* parent = nullptr);
+    // may put controls of its own in place of the window's adapters. The
+    // window speaks the language of `texts` (Russian unless given another).
+    explicit MainWindow(VirtualClock* virtualClock = nullptr, const StandIns& standIns = {}, QWidget* parent = nullptr,
+                        const Catalogue& texts = {});
     ~MainWindow() override;
 
     Program& program() { return *program_; }
@@ -41,6 +43,7 @@ private:
     void nameControls();
     void describeBars();
 
+    const Catalogue texts_;
     QtToolkit toolkit_;
     // The adapters the logic sees the widgets through.
     std::deque<QtBar> bars_;

@@ -28,7 +28,7 @@ struct Page {
             [this](const Input& in) { deliver(in); },
             [this] { program.fadeTick(); },
             [this] { return program.fadeHasWork(); },
-            [this] { barNames.update(program.board); },
+            [this] { barNames.update(program.board, program.texts); },
         });
     }
 

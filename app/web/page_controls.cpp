@@ -135,8 +135,10 @@ constexpr std::pair<Command, std::string_view> kKeys[] = {
 // names its controls.
 struct PageControls::Maker {
     PageControls& c;
+    const Catalogue& texts;
 
     static std::string S(std::string_view s) { return std::string(s); }
+    std::string S(const Text& t) const { return std::string(texts(t)); }
 
     void frame(const layout::Control& l) {
         varno_page_frame(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height);
@@ -151,7 +153,7 @@ struct PageControls::Maker {
         std::string key;
         for (const auto& [command, name] : kKeys)
             if (l.command == command) key = name;
-        const std::string description = key.empty() ? "" : "Клавиша " + key;
+        const std::string description = key.empty() ? "" : Fill(texts(NC_("page.key", "Клавиша %s")), {key});
         return &c.buttons_.emplace_back(varno_page_button(
             S(l.name).c_str(), l.left, l.top, l.width, l.height, S(l.caption).c_str(), S(l.hint).c_str(),
             l.command ? static_cast<int>(*l.command) : -1, key.c_str(), description.c_str()));
@@ -178,8 +180,8 @@ struct PageControls::Maker {
     }
 };
 
-PageControls::PageControls() {
-    Maker make{*this};
+PageControls::PageControls(const Catalogue& texts) {
+    Maker make{*this, texts};
     views_ = MakeControls(make);
     views_.announcer = &announcer_.emplace_back(varno_page_announcer());
 }

@@ -111,7 +111,7 @@ private:
 // Every control of the window as a page element.
 class PageControls {
 public:
-    PageControls();
+    explicit PageControls(const Catalogue& texts = {});
     PageControls(const PageControls&) = delete;
     PageControls& operator=(const PageControls&) = delete;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader hears: every control has a name, and every bar says
-// which array it stands in, at which position, and which value it holds.
+// What a screen reader hears, in Russian and in English: every control has a
+// name, and every bar says which array it stands in, at which position, and
+// which value it holds.
 #include <string>
 
 #include <QAccessible>
@@ -23,27 +24,64 @@ QString SpokenName(QWidget* w) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-using Accessibility = ShownWindow;
+// The words a screen reader says in each language, written out here rather
+// than taken from the catalogue, so a wrong translation shows.
+struct Words {
+    std::string_view language;
+    std::string_view rows[3], temp, position, value, empty, comparisons, exchanges;
+};
+const Words kRussian{"ru",
+                     {"Сортируемый массив", "Дополнительный массив №1", "Дополнительный массив №2"},
+                     "Временная переменная",
+                     "позиция",
+                     "значение",
+                     "пусто",
+                     "Сравнений:",
+                     "Перестановок:"};
+const Words kEnglish{"en",
+                     {"Array being sorted", "Auxiliary array 1", "Auxiliary array 2"},
+                     "Temporary variable",
+                     "position",
+                     "value",
+                     "empty",
+                     "Comparisons:",
+                     "Exchanges:"};
+
+class Accessibility : public ShownWindow, public ::testing::WithParamInterface<std::string_view> {
+protected:
+    std::string_view language() const override { return GetParam(); }
+    const Words& words() const { return GetParam() == "en" ? kEnglish : kRussian; }
+    // What a bar in a row says: the row, the position, the value or empty.
+    std::string BarSays(int row, int index, int value) const {
+        const Words& w = words();
+        const std::string what = value ? std::string(w.value) + " " + std::to_string(value) : std::string(w.empty);
+        if (row == kTempRow) return std::string(w.temp) + ", " + what;
+        return std::string(w.rows[row]) + ", " + std::string(w.position) + " " + std::to_string(index) + ", " + what;
+    }
+    std::string CountersSay(const std::string& comparisons, const std::string& exchanges) const {
+        return std::string(words().comparisons) + " " + comparisons + " | " + std::string(words().exchanges) + " " +
+               exchanges;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, Accessibility, ::testing::Values("ru", "en"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // A button says its caption; a control without one says the name the
-// layout gives it.
-TEST_F(Accessibility, EveryControlHasAName) {
+// layout gives it, in the window's language.
+TEST_P(Accessibility, EveryControlHasAName) {
+    const Catalogue texts = Catalogue::For(language());
     for (const layout::Control& c : layout::kControls) {
         if (c.kind == layout::Kind::Label) continue;
-        const QString want = ToQ(c.kind == layout::Kind::Button ? c.caption : c.spoken);
+        const QString want = ToQ(texts(c.kind == layout::Kind::Button ? c.caption : c.spoken));
         EXPECT_FALSE(want.isEmpty()) << c.name;
         EXPECT_EQ(SpokenName(find<QWidget>(ToQ(c.name))), want) << c.name;
     }
+    const std::string_view chooser = language() == "en" ? "Choose a sort" : "Выбор сортировки";
+    EXPECT_EQ(SpokenName(find<QWidget>("chooser")), ToQ(chooser));
 }
 
-// What a bar in a row says: the row, the position, the value or "пусто".
-std::string BarSays(int row, int index, int value) {
-    const std::string what = value ? "значение " + std::to_string(value) : "пусто";
-    if (row == kTempRow) return std::string(layout::kTempName) + ", " + what;
-    return std::string(layout::kRowNames[row]) + ", позиция " + std::to_string(index) + ", " + what;
-}
-
-TEST_F(Accessibility, BarsSayWhereTheyStandAndWhatTheyHold) {
+TEST_P(Accessibility, BarsSayWhereTheyStandAndWhatTheyHold) {
     struct Case {
         const char* panel;
         std::string name;
@@ -73,16 +111,16 @@ TEST(AccessibilityOfStandIns, AStandInBarIsNamedAsItMoves) {
     const layout::BarPlace p = layout::StartingBar(0, 4);
     PlainBar standIn(p.left, p.top, p.height, p.colour);
     MainWindow window(&clock, [&](Views& v) { v.board.bar({0, 4}) = &standIn; });
-    EXPECT_EQ(standIn.spokenName(), BarSays(0, 4, 5));
+    EXPECT_EQ(standIn.spokenName(), "Сортируемый массив, позиция 4, значение 5");
     // From the staircase to a descending row the value 5 goes to index 21.
     ArrangeDescending(window.program());
     ASSERT_EQ(window.program().board.at(0, 21).bar, &standIn);
-    EXPECT_EQ(standIn.spokenName(), BarSays(0, 21, 5));
+    EXPECT_EQ(standIn.spokenName(), "Сортируемый массив, позиция 21, значение 5");
 }
 
 // During a run through the auxiliary rows every bar's name follows its slot
 // at every moment the window can be read.
-TEST_F(Accessibility, NamesFollowTheBarsDuringARun) {
+TEST_P(Accessibility, NamesFollowTheBarsDuringARun) {
     int checked = 0, wrong = 0;
     clock.hook = [&](int call) {
         if (call % 97 != 0) return;
@@ -104,20 +142,20 @@ TEST_F(Accessibility, NamesFollowTheBarsDuringARun) {
 
 // A counter is heard with its caption, at rest, during a run and after
 // Finish made it unknown.
-TEST_F(Accessibility, CountersAreHeardWithTheirCaptions) {
+TEST_P(Accessibility, CountersAreHeardWithTheirCaptions) {
     auto heard = [&] {
         return (SpokenName(find<QWidget>("comparisons")) + QStringLiteral(" | ") +
                 SpokenName(find<QWidget>("exchanges")))
             .toStdString();
     };
-    EXPECT_EQ(heard(), "Сравнений: 0 | Перестановок: 0");
+    EXPECT_EQ(heard(), CountersSay("0", "0"));
 
     std::string midway, shownMidway;
     clock.hook = [&](int call) {
         if (call == 40) {
             midway = heard();
-            shownMidway = "Сравнений: " + program().views.board.comparisons->caption() +
-                          " | Перестановок: " + program().views.board.exchanges->caption();
+            shownMidway =
+                CountersSay(program().views.board.comparisons->caption(), program().views.board.exchanges->caption());
         }
         if (call == 60) click(Command::Finish);
     };
@@ -125,8 +163,8 @@ TEST_F(Accessibility, CountersAreHeardWithTheirCaptions) {
     find<QComboBox>("chooser")->setCurrentIndex(EntryIndex("selection"));
     Start(program());
     EXPECT_EQ(midway, shownMidway) << "the names follow the counts during a run";
-    EXPECT_NE(midway, "Сравнений: 0 | Перестановок: 0");
-    EXPECT_EQ(heard(), "Сравнений: ??? | Перестановок: ???");
+    EXPECT_NE(midway, CountersSay("0", "0"));
+    EXPECT_EQ(heard(), CountersSay("???", "???"));
 }
 
 }  // namespace

@@ -45,8 +45,11 @@ struct FastClock {
 
 class ShownWindow : public ::testing::Test {
 protected:
+    // The language the window is made in.
+    virtual std::string_view language() const { return "ru"; }
+
     void SetUp() override {
-        window = std::make_unique<MainWindow>(&clock.time);
+        window = std::make_unique<MainWindow>(&clock.time, StandIns{}, nullptr, Catalogue::For(language()));
         clock.attach(*window);
         window->show();
         QCoreApplication::processEvents();

@@ -52,7 +52,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
             auto* label = qobject_cast<QLabel*>(w);
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->pos(), QPoint(c.left, c.top));
-            EXPECT_EQ(label->text(), ToQ(c.caption));
+            EXPECT_EQ(label->text(), ToQ(c.caption.source));
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
             EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
             continue;
@@ -61,8 +61,8 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
         if (c.kind == layout::Kind::Button) {
             auto* b = qobject_cast<QPushButton*>(w);
             ASSERT_NE(b, nullptr);
-            EXPECT_EQ(b->text(), ToQ(c.caption));
-            EXPECT_EQ(b->toolTip(), ToQ(c.hint));
+            EXPECT_EQ(b->text(), ToQ(c.caption.source));
+            EXPECT_EQ(b->toolTip(), ToQ(c.hint.source));
             EXPECT_TRUE(b->isEnabled());
             EXPECT_FALSE(b->autoDefault());
             EXPECT_FALSE(b->isDefault());

@@ -54,8 +54,10 @@ TEST_F(Options, TheIssuesExamples) {
 }
 
 TEST_F(Options, OtherAcceptedForms) {
-    auto r = parse({"--entry=16", "--input=random:3", "--speed=0.25", "--fps=50", "--quiet", "--out=DIR/x.GIF"});
+    auto r = parse(
+        {"--entry=16", "--input=random:3", "--speed=0.25", "--lang=en", "--fps=50", "--quiet", "--out=DIR/x.GIF"});
     ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->language, "en");
     EXPECT_EQ(r.options->entry, 16);
     EXPECT_EQ(r.options->input.kind, StartingRow::Kind::Shuffled);
     EXPECT_EQ(r.options->input.shuffles, 3);
@@ -67,6 +69,7 @@ TEST_F(Options, OtherAcceptedForms) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->entry, 1);
     EXPECT_EQ(r.options->input.kind, StartingRow::Kind::Ascending);  // the window's starting row
+    EXPECT_EQ(r.options->language, "ru");
 
     r = parse({"--entry", "nonsense", "--help"});
     ASSERT_TRUE(r.options) << r.error;
@@ -117,6 +120,11 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
         {{"--entry", "1", "--speed", "0.2", "--out", "DIR/a.mp4"}, "--speed: '0.2' is out of range (0.25 to 16)"},
         {{"--entry", "1", "--speed", "16.5", "--out", "DIR/a.mp4"}, "--speed: '16.5' is out of range (0.25 to 16)"},
         {{"--entry", "1", "--speed", "fast", "--out", "DIR/a.mp4"}, "--speed: 'fast' is not a number"},
+        {{"--entry", "1", "--lang", "de", "--out", "DIR/a.mp4"},
+         "--lang: 'de' is not a language of the program (ru, en)"},
+        {{"--entry", "1", "--lang", "EN", "--out", "DIR/a.mp4"},
+         "--lang: 'EN' is not a language of the program (ru, en)"},
+        {{"--entry", "1", "--lang", "en", "--lang", "ru", "--out", "DIR/a.mp4"}, "--lang is given twice"},
         {{"--entry", "1", "--speed", "nan", "--out", "DIR/a.mp4"}, "--speed: 'nan' is not a number"},
         {{"--entry", "1", "--speed", "2x", "--out", "DIR/a.mp4"}, "--speed: '2x' is not a number"},
         {{"--entry", "1", "--fps", "0", "--out", "DIR/a.mp4"}, "--fps 0 is out of range (1 to 60)"},
@@ -154,8 +162,9 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
 
 TEST_F(Options, HelpNamesEveryOptionAndEntry) {
     const std::string help = HelpText();
-    for (const char* word : {"--entry", "--input", "--speed", "--fps", "--out", "--quiet", "--help", "random:K",
-                             "0.25 to 16", "1 to 60", ".mp4", ".webm", ".gif", "15  linear_selection", "1  bubble"})
+    for (const char* word :
+         {"--entry", "--input", "--speed", "--lang", "ru, en", "--fps", "--out", "--quiet", "--help", "random:K",
+          "0.25 to 16", "1 to 60", ".mp4", ".webm", ".gif", "15  linear_selection", "1  bubble"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     plan.entry = opt.entry;
     plan.row = opt.input;
     plan.speed = opt.speed;
+    plan.language = opt.language;
     plan.fps = opt.fps;
 
     InstallInterruptCleanup();

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "algorithms/entries.h"
+#include "text/catalogue.h"
 #include "tools/record/temp_file.h"
 #include "tools/record/video_writer.h"
 
@@ -47,7 +48,8 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
         }
 
     Options o;
-    bool gotEntry = false, gotInput = false, gotSpeed = false, gotFps = false, gotOut = false, gotQuiet = false;
+    bool gotEntry = false, gotInput = false, gotSpeed = false, gotLang = false, gotFps = false, gotOut = false,
+         gotQuiet = false;
     auto refuse = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -94,6 +96,9 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
         } else if (name == "--speed") {
             if ((problem = once(&gotSpeed)).empty() && (problem = take(&v)).empty())
                 problem = read(ParseSpeed(v), &o.speed);
+        } else if (name == "--lang") {
+            if ((problem = once(&gotLang)).empty() && (problem = take(&v)).empty())
+                problem = read(ParseLanguage(v), &o.language);
         } else if (name == "--fps") {
             if ((problem = once(&gotFps)).empty() && (problem = take(&v)).empty()) problem = ParseFps(v, &o.fps);
         } else if (name == "--out") {
@@ -126,6 +131,14 @@ ParseResult ParseOptions(std::span<const std::string_view> args) {
     return {o, {}};
 }
 
+namespace {
+std::string Languages() {
+    std::string all;
+    for (const std::string_view l : ShippedLanguages()) all += (all.empty() ? "" : ", ") + std::string(l);
+    return all;
+}
+}  // namespace
+
 std::string HelpText() {
     std::string list;
     for (int i = 0; i < kEntryCount; ++i) {
@@ -149,6 +162,9 @@ std::string HelpText() {
            "  --speed F           speed of the run, " +
            Format(kMinSpeed) + " to " + Format(kMaxSpeed) + " (default " + Format(kDefaultSpeed) +
            ")\n"
+           "  --lang LANG         the language of the window's texts: " +
+           Languages() +
+           " (default ru)\n"
            "  --fps N             frames per second, " +
            std::to_string(kMinFps) + " to " + std::to_string(kMaxFps) + " (default " + std::to_string(kDefaultFps) +
            "; at most " + std::to_string(kMaxGifFps) +

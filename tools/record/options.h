@@ -21,6 +21,7 @@ struct Options {
     int entry = -1;     // list index
     StartingRow input;  // row 0 before Start
     double speed = kDefaultSpeed;
+    std::string_view language = "ru";  // the window's texts
     int fps = kDefaultFps;
     std::string out;
     bool quiet = false;

@@ -68,7 +68,7 @@ long FrameCount(const Plan& plan, Micros runLength) {
 
 void Record(const Plan& plan, FrameSink& sink) {
     VirtualClock clock;
-    MainWindow window(&clock);
+    MainWindow window(&clock, {}, nullptr, Catalogue::For(plan.language));
     window.show();
     QCoreApplication::processEvents();
     Program& prog = window.program();

@@ -13,7 +13,8 @@ namespace varno::record {
 struct Plan {
     int entry = -1;  // list index
     StartingRow row;
-    double speed = 1.0;  // virtual seconds per second of video
+    double speed = 1.0;                // virtual seconds per second of video
+    std::string_view language = "ru";  // the window's texts
     int fps = 30;
     double holdSeconds = 2.0;  // the last frame, held at the end
 };
