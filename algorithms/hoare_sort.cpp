@@ -2,21 +2,26 @@
 // Hoare's partition-exchange sort on row 0, written once for both entries.
 #include "algorithms/hoare_sort.h"
 
+#include <string>
+
 #include "algorithms/highlight.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
 namespace varno {
 
-using namespace quicksort;
+using namespace quicksort;  // the listing's line names
 
 namespace {
-const char* const kDepth = "Глубина рекурсии";
+// Not one of the listing's variables: a caption, and so a text.
+constexpr Text kDepth = NC_("watch.quicksort.depth", "Глубина рекурсии");
+
+void ShowDepth(Run& run, int depth) { run.trace.show(std::string(kDepth.source), depth); }
 }  // namespace
 
 void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot) {
     depth = depth + 1;
-    run.trace.show(kDepth, depth);
+    ShowDepth(run, depth);
     LightRange(run, 0, L, R, 100, 1000);
     run.trace.atLine(kSortBegin);
     run.trace.show("L", L);
@@ -74,12 +79,13 @@ void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot) {
     }
     run.trace.atLine(kSortEnd);
     depth = depth - 1;
-    run.trace.show(kDepth, depth);
+    ShowDepth(run, depth);
 }
 
 void RunHoareQuicksort(Run& run, const Pivot& pivot) {
     if (run.animated()) {
-        ShowTrace(run, {{kDepth, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}}, pivot.listing);
+        ShowTrace(run, {{kDepth.source, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
+                  pivot.listing);
     }
     int depth = 0;
     ResetRun(run);

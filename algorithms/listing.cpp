@@ -20,7 +20,7 @@ void AddListing(Run& run, std::span<const ListingLine> lines) {
 
 void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::span<const ListingLine> lines) {
     run.trace.clear();
-    for (const WatchRow& row : watch) run.trace.show(row.name, row.initial);
+    for (const WatchRow& row : watch) run.trace.show(std::string(row.name), std::string(row.initial));
     AddListing(run, lines);
 }
 

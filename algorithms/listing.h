@@ -84,7 +84,7 @@ public:
     }
 
     constexpr std::span<const ListingLine> lines() const { return lines_; }
-    constexpr operator std::span<const ListingLine>() const { return lines_; }  // NOLINT: a listing is its lines
+    constexpr operator std::span<const ListingLine>() const { return lines_; }  // implicit: a listing is its lines
 
 private:
     std::array<ListingLine, N> lines_{};
@@ -92,8 +92,8 @@ private:
 
 // A watch row as a run starts: its name and the text it first shows.
 struct WatchRow {
-    const char* name;
-    const char* initial;
+    std::string_view name;
+    std::string_view initial;
 };
 
 // The lines in order, declarations greyed.

@@ -30,7 +30,7 @@ public:
     constexpr explicit LineNumber(int n) : n_(n) {}
     template <typename Name>
     requires std::is_enum_v<Name>
-    consteval LineNumber(Name name) : n_(LineOf(name)) {}  // NOLINT(google-explicit-constructor): reads as the name
+    consteval LineNumber(Name name) : n_(LineOf(name)) {}  // implicit: a routine writes only the name
     constexpr int value() const { return n_; }
 
 private:
