@@ -2,7 +2,8 @@
 // Floyd's heap sort, the heap laid onto row 0 back to front.
 #include "algorithms/floyd.h"
 
-#include "algorithms/common.h"
+#include "algorithms/highlight.h"
+#include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
@@ -10,6 +11,80 @@
 namespace varno {
 
 namespace {
+
+enum Line {
+    kProcedure,
+    kFloyd,
+    kFloydVar,
+    kFloydIJX,
+    kFloydBegin,
+    kIFromL,
+    kJFromI,
+    kX,
+    kIfSibling,
+    kToSibling,
+    kWhile,
+    kSwap,
+    kIFromJ,
+    kNextJFromI,
+    kIfNextSibling,
+    kToNextSibling,
+    kWhileEnd,
+    kFloydEnd,
+    kVar,
+    kLR,
+    kBegin,
+    kFirstR,
+    kFirstL,
+    kBuild,
+    kPrevL,
+    kBuildFloyd,
+    kBuildEnd,
+    kSelect,
+    kSelectSwap,
+    kPrevR,
+    kSelectFloyd,
+    kSelectEnd,
+    kEnd,
+};
+
+constexpr Listing kListing{{
+    Declaration(kProcedure, "procedure FlSort;"),
+    Declaration(kFloyd, "procedure Floyd(L,R:Integer);"),
+    Declaration(kFloydVar, "Var"),
+    Declaration(kFloydIJX, "  I,J,X:Integer;"),
+    Statement(kFloydBegin, "begin"),
+    Statement(kIFromL, "  I:=L;"),
+    Statement(kJFromI, "  J:=2*I;"),
+    Statement(kX, "  X:=M[26-i];"),
+    Statement(kIfSibling, "  if (J<R) and (M[26-j])>M[25-J]) then"),
+    Statement(kToSibling, "    j:=j+1;"),
+    Statement(kWhile, "  While (J<=R) and (X>M[26-J]) do begin"),
+    Statement(kSwap, "    Swap(M[26-i],M[26-j]);"),
+    Statement(kIFromJ, "    I:=J;"),
+    Statement(kNextJFromI, "    J:=2*I;"),
+    Statement(kIfNextSibling, "    If (J<R) and (M[26-J]>M[25-J]) then"),
+    Statement(kToNextSibling, "      J:=J+1;"),
+    Statement(kWhileEnd, "  end;"),
+    Statement(kFloydEnd, "end;"),
+    Declaration(kVar, "Var"),
+    Declaration(kLR, "  L,R:Integer;"),
+    Statement(kBegin, "begin"),
+    Statement(kFirstR, "  R:=26;"),
+    Statement(kFirstL, "  L:=26 div 2+1;"),
+    Statement(kBuild, "  While (L>1) do Begin"),
+    Statement(kPrevL, "    L:=L-1;"),
+    Statement(kBuildFloyd, "    Floyd(L,R);"),
+    Statement(kBuildEnd, "  end;"),
+    Statement(kSelect, "  While R>1 do begin"),
+    Statement(kSelectSwap, "    Swap(M[25],M[26-R]);"),
+    Statement(kPrevR, "    R:=R-1;"),
+    Statement(kSelectFloyd, "    Floyd (L,R);"),
+    Statement(kSelectEnd, "  end;"),
+    Statement(kEnd, "end;"),
+}};
+
+consteval int LineOf(Line line) { return kListing.announced(line); }
 // "(J<R) and (M[26-J]>M[25-J])": child J has a sibling J + 1 within the heap
 // and the sibling holds the smaller value. Nothing is read past the heap.
 bool SiblingIsSmaller(Run& run, int J, int R) {
@@ -32,111 +107,77 @@ void FloydSift(Run& run, int L, int R) {
     LightRange(run, 0, 26 - R, 26 - L, 100, 1000);
     run.trace.show("L", L);
     run.trace.show("R", R);
-    run.trace.atLine(4);
+    run.trace.atLine(kFloydBegin);
     run.board.dimAll();
-    run.trace.atLine(5);
+    run.trace.atLine(kIFromL);
     int I = L;
     run.trace.show("I", I);
-    run.trace.atLine(6);
+    run.trace.atLine(kJFromI);
     int J = 2 * I;
     run.trace.show("J", J);
-    HighlightAtLine(run, 7, {{0, 26 - I}}, 30, 200, Unlight::These);
+    HighlightAtLine(run, kX, {{0, 26 - I}}, 30, 200, Unlight::These);
     const int X = run.board.read(0, 26 - I);
     run.trace.show("X", X);
     // The pair is lit whatever J and R are: past the heap it falls on the
     // finished part, or on slot -1, which the board ignores.
-    HighlightAtLine(run, 8, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
+    HighlightAtLine(run, kIfSibling, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
     if (SiblingIsSmaller(run, J, R)) {
-        run.trace.atLine(9);
+        run.trace.atLine(kToSibling);
         J = J + 1;
         run.trace.show("J", J);
     }
     while (J <= R && X > run.board.read(0, 26 - J)) {
-        HighlightAtLine(run, 10, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
-        run.trace.atLine(11);
+        HighlightAtLine(run, kWhile, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
+        run.trace.atLine(kSwap);
         run.board.exchange(0, 26 - I, 0, 26 - J);
-        run.trace.atLine(12);
+        run.trace.atLine(kIFromJ);
         I = J;
         run.trace.show("I", I);
-        run.trace.atLine(13);
+        run.trace.atLine(kNextJFromI);
         J = 2 * I;
         run.trace.show("J", J);
-        run.trace.atLine(14);
+        run.trace.atLine(kIfNextSibling);
         if (SiblingIsSmaller(run, J, R)) {
-            run.trace.atLine(15);
+            run.trace.atLine(kToNextSibling);
             J = J + 1;
             run.trace.show("J", J);
         }
-        run.trace.atLine(16);
+        run.trace.atLine(kWhileEnd);
     }
-    run.trace.atLine(17);
+    run.trace.atLine(kFloydEnd);
 }
 
 void RunFloyd(Run& run) {
     ResetRun(run);
-    ShowTrace(run, {{"L", "0"}, {"R", "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}},
-              {"procedure FlSort;",
-               "procedure Floyd(L,R:Integer);",
-               "Var",
-               "  I,J,X:Integer;",
-               "begin",
-               "  I:=L;",
-               "  J:=2*I;",
-               "  X:=M[26-i];",
-               "  if (J<R) and (M[26-j])>M[25-J]) then",
-               "    j:=j+1;",
-               "  While (J<=R) and (X>M[26-J]) do begin",
-               "    Swap(M[26-i],M[26-j]);",
-               "    I:=J;",
-               "    J:=2*I;",
-               "    If (J<R) and (M[26-J]>M[25-J]) then",
-               "      J:=J+1;",
-               "  end;",
-               "end;",
-               "Var",
-               "  L,R:Integer;",
-               "begin",
-               "  R:=26;",
-               "  L:=26 div 2+1;",
-               "  While (L>1) do Begin",
-               "    L:=L-1;",
-               "    Floyd(L,R);",
-               "  end;",
-               "  While R>1 do begin",
-               "    Swap(M[25],M[26-R]);",
-               "    R:=R-1;",
-               "    Floyd (L,R);",
-               "  end;",
-               "end;"},
-              {0, 1, 2, 3, 18, 19});
-    run.trace.atLine(20);
-    run.trace.atLine(21);
+    ShowTrace(run, {{"L", "0"}, {"R", "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}}, kListing);
+    run.trace.atLine(kBegin);
+    run.trace.atLine(kFirstR);
     int R = 26;
     run.trace.show("R", "26");
-    run.trace.atLine(22);
+    run.trace.atLine(kFirstL);
     int L = 14;
     run.trace.show("L", "14");
     while (L > 1) {
-        run.trace.atLine(23);
-        run.trace.atLine(24);
+        run.trace.atLine(kBuild);
+        run.trace.atLine(kPrevL);
         L = L - 1;
         run.trace.show("L", L);
-        run.trace.atLine(25);
+        run.trace.atLine(kBuildFloyd);
         CallFloyd(run, L, R);
-        run.trace.atLine(26);
+        run.trace.atLine(kBuildEnd);
     }
     while (R > 1) {
-        run.trace.atLine(27);
-        HighlightAtLine(run, 28, {{0, 25}, {0, 26 - R}}, 100, 300, Unlight::All);
+        run.trace.atLine(kSelect);
+        HighlightAtLine(run, kSelectSwap, {{0, 25}, {0, 26 - R}}, 100, 300, Unlight::All);
         run.board.exchange(0, 25, 0, 26 - R);
-        run.trace.atLine(29);
+        run.trace.atLine(kPrevR);
         R = R - 1;
         run.trace.show("R", R);
-        run.trace.atLine(30);
+        run.trace.atLine(kSelectFloyd);
         CallFloyd(run, L, R);
-        run.trace.atLine(31);
+        run.trace.atLine(kSelectEnd);
     }
-    run.trace.atLine(32);
+    run.trace.atLine(kEnd);
 }
 
 }  // namespace varno

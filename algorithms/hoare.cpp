@@ -7,9 +7,10 @@ namespace varno {
 
 namespace {
 int MiddlePosition(Run&, int L, int R) { return (L + R) / 2; }
+constexpr auto kListing = quicksort::ListingWith("  X:=M[(L+R) div 2];");
 }  // namespace
 
-const Pivot kMiddlePivot{"  X:=M[(L+R) div 2];", MiddlePosition};
+const Pivot kMiddlePivot{kListing, MiddlePosition};
 
 void RunHoare(Run& run) { RunHoareQuicksort(run, kMiddlePivot); }
 

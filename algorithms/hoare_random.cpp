@@ -10,9 +10,10 @@ namespace {
 // Drawn in silent runs too, so a finished run leaves the generator where an
 // animated one would.
 int RandomPosition(Run& run, int L, int R) { return run.random.next(R - L + 1) + L; }
+constexpr auto kListing = quicksort::ListingWith("  X:=M[Random(R-L+1)+L];");
 }  // namespace
 
-const Pivot kRandomPivot{"  X:=M[Random(R-L+1)+L];", RandomPosition};
+const Pivot kRandomPivot{kListing, RandomPosition};
 
 void RunHoareRandom(Run& run) { RunHoareQuicksort(run, kRandomPivot); }
 

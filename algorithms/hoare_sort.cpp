@@ -2,117 +2,97 @@
 // Hoare's partition-exchange sort on row 0, written once for both entries.
 #include "algorithms/hoare_sort.h"
 
-#include "algorithms/common.h"
+#include <string>
+
+#include "algorithms/highlight.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
 namespace varno {
 
+using namespace quicksort;  // the listing's line names
+
 namespace {
-const char* const kDepth = "Глубина рекурсии";
+// Not one of the listing's variables: a caption, and so a text.
+constexpr Text kDepth = NC_("watch.quicksort.depth", "Глубина рекурсии");
+
+void ShowDepth(Run& run, int depth) { run.trace.show(std::string(kDepth.source), depth); }
 }  // namespace
 
 void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot) {
     depth = depth + 1;
-    run.trace.show(kDepth, depth);
+    ShowDepth(run, depth);
     LightRange(run, 0, L, R, 100, 1000);
-    run.trace.atLine(4);
+    run.trace.atLine(kSortBegin);
     run.trace.show("L", L);
     run.trace.show("R", R);
     run.board.dimAll();
-    run.trace.atLine(5);
+    run.trace.atLine(kIFromL);
     int I = L;
     run.trace.show("I", I);
-    run.trace.atLine(6);
+    run.trace.atLine(kJFromR);
     int J = R;
     run.trace.show("J", J);
-    run.trace.atLine(7);
+    run.trace.atLine(kPivot);
     const int P = pivot.position(run, L, R);
     const int X = run.board.read(0, P);
     run.trace.show("X", X);
     Light(run, {{0, P}}, 1000, 10);
     do {
-        run.trace.atLine(8);
+        run.trace.atLine(kRepeat);
         while (run.board.read(0, I) < X) {
-            HighlightAtLine(run, 9, {{0, I}}, 10, 100, Unlight::These);
-            run.trace.atLine(10);
+            HighlightAtLine(run, kWhileI, {{0, I}}, 10, 100, Unlight::These);
+            run.trace.atLine(kNextI);
             I = I + 1;
             run.trace.show("I", I);
         }
         while (run.board.read(0, J) > X) {
-            HighlightAtLine(run, 11, {{0, J}}, 10, 100, Unlight::These);
-            run.trace.atLine(12);
+            HighlightAtLine(run, kWhileJ, {{0, J}}, 10, 100, Unlight::These);
+            run.trace.atLine(kPrevJ);
             J = J - 1;
             run.trace.show("J", J);
         }
-        run.trace.atLine(13);
+        run.trace.atLine(kIf);
         if (I <= J) {
-            run.trace.atLine(14);
+            run.trace.atLine(kSwap);
             run.board.exchange(0, I, 0, J);
-            run.trace.atLine(15);
+            run.trace.atLine(kSwapNextI);
             I = I + 1;
             run.trace.show("I", I);
-            run.trace.atLine(16);
+            run.trace.atLine(kSwapPrevJ);
             J = J - 1;
             run.trace.show("J", J);
-            run.trace.atLine(17);
+            run.trace.atLine(kIfEnd);
         }
-        run.trace.atLine(18);
+        run.trace.atLine(kUntil);
     } while (I <= J);
     run.board.dimAll();
-    run.trace.atLine(19);
+    run.trace.atLine(kIfLeft);
     if (J > L) {
-        run.trace.atLine(20);
+        run.trace.atLine(kSortLeft);
         HoareSort(run, L, J, depth, pivot);
     }
-    run.trace.atLine(21);
+    run.trace.atLine(kIfRight);
     if (I < R) {
-        run.trace.atLine(22);
+        run.trace.atLine(kSortRight);
         HoareSort(run, I, R, depth, pivot);
     }
-    run.trace.atLine(23);
+    run.trace.atLine(kSortEnd);
     depth = depth - 1;
-    run.trace.show(kDepth, depth);
+    ShowDepth(run, depth);
 }
 
 void RunHoareQuicksort(Run& run, const Pivot& pivot) {
     if (run.animated()) {
-        ShowTrace(run, {{kDepth, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
-                  {"procedure QSort;",
-                   "Procedure Sort(L,R:Integer);",
-                   "Var",
-                   "  I,J,X:Integer;",
-                   "begin",
-                   "  I:=L;",
-                   "  J:=R;",
-                   pivot.line,
-                   "  Repeat",
-                   "    While M[I]<X do",
-                   "      I:=I+1;",
-                   "    While M[J]>X do",
-                   "      J:=J-1;",
-                   "    If I<=J then begin",
-                   "        Swap(M[i],M[j]);",
-                   "        I:=I+1;",
-                   "        J:=J-1;",
-                   "      end;",
-                   "  until I>J;",
-                   "  If J>L then",
-                   "    Sort(L,J);",
-                   "  If I<R then",
-                   "    Sort(I,R);",
-                   "end;",
-                   "begin",
-                   "  Sort (0,25);",
-                   "end;"},
-                  4);
+        ShowTrace(run, {{kDepth.source, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
+                  pivot.listing);
     }
     int depth = 0;
     ResetRun(run);
-    run.trace.atLine(24);
-    run.trace.atLine(25);
+    run.trace.atLine(kBegin);
+    run.trace.atLine(kSortAll);
     HoareSort(run, 0, 25, depth, pivot);
-    run.trace.atLine(26);
+    run.trace.atLine(kEnd);
 }
 
 }  // namespace varno

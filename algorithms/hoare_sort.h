@@ -4,14 +4,87 @@
 // listing words that line.
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include "algorithms/listing.h"
 #include "algorithms/run.h"
 
 namespace varno {
 
-// An entry's pivot rule: the listing's X:= line and the position it takes
-// within L..R.
+namespace quicksort {
+
+enum Line {
+    kProcedure,
+    kSort,
+    kSortVar,
+    kSortIJX,
+    kSortBegin,
+    kIFromL,
+    kJFromR,
+    kPivot,
+    kRepeat,
+    kWhileI,
+    kNextI,
+    kWhileJ,
+    kPrevJ,
+    kIf,
+    kSwap,
+    kSwapNextI,
+    kSwapPrevJ,
+    kIfEnd,
+    kUntil,
+    kIfLeft,
+    kSortLeft,
+    kIfRight,
+    kSortRight,
+    kSortEnd,
+    kBegin,
+    kSortAll,
+    kEnd,
+};
+
+// Both entries' listing, `pivot` the code of their X:= line.
+consteval auto ListingWith(std::string_view pivot) {
+    return Listing{{
+        Declaration(kProcedure, "procedure QSort;"),
+        Declaration(kSort, "Procedure Sort(L,R:Integer);"),
+        Declaration(kSortVar, "Var"),
+        Declaration(kSortIJX, "  I,J,X:Integer;"),
+        Statement(kSortBegin, "begin"),
+        Statement(kIFromL, "  I:=L;"),
+        Statement(kJFromR, "  J:=R;"),
+        Statement(kPivot, pivot),
+        Statement(kRepeat, "  Repeat"),
+        Statement(kWhileI, "    While M[I]<X do"),
+        Statement(kNextI, "      I:=I+1;"),
+        Statement(kWhileJ, "    While M[J]>X do"),
+        Statement(kPrevJ, "      J:=J-1;"),
+        Statement(kIf, "    If I<=J then begin"),
+        Statement(kSwap, "        Swap(M[i],M[j]);"),
+        Statement(kSwapNextI, "        I:=I+1;"),
+        Statement(kSwapPrevJ, "        J:=J-1;"),
+        Statement(kIfEnd, "      end;"),
+        Statement(kUntil, "  until I>J;"),
+        Statement(kIfLeft, "  If J>L then"),
+        Statement(kSortLeft, "    Sort(L,J);"),
+        Statement(kIfRight, "  If I<R then"),
+        Statement(kSortRight, "    Sort(I,R);"),
+        Statement(kSortEnd, "end;"),
+        Statement(kBegin, "begin"),
+        Statement(kSortAll, "  Sort (0,25);"),
+        Statement(kEnd, "end;"),
+    }};
+}
+
+consteval int LineOf(Line line) { return ListingWith({}).announced(line); }
+
+}  // namespace quicksort
+
+// An entry's pivot rule: its listing, which words the X:= line its own way,
+// and the position that line takes within L..R.
 struct Pivot {
-    const char* line;
+    std::span<const ListingLine> listing;
     int (*position)(Run& run, int L, int R);
 };
 

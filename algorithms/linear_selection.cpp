@@ -2,26 +2,57 @@
 // Linear selection into row 1: the row is copied out silently, then each
 // position of row 0 takes the smallest value left in row 1. Values already
 // taken back are recognised by their empty slots.
-#include "algorithms/common.h"
+#include "algorithms/highlight.h"
+#include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
 namespace varno {
 
+namespace {
+
+enum Line {
+    kProcedure,
+    kVar,
+    kBegin,
+    kCopy,
+    kForJ,
+    kFirstK,
+    kForI,
+    kIf,
+    kKFromI,
+    kTakeBack,
+    kForJEnd,
+    kEnd,
+};
+
+constexpr Listing kListing{{
+    Declaration(kProcedure, "procedure LSSort;"),
+    Declaration(kVar, "var i,j,k:integer;"),
+    Statement(kBegin, "begin", NC_("listing.linear_selection.begin", "сортировка только уникальных элементов")),
+    Statement(kCopy, "  N:=M;"),
+    Statement(kForJ, "  for j:=0 to 25 do begin"),
+    Statement(kFirstK, "    k:=0;"),
+    Statement(kForI, "    for i:=0 to 25 do"),
+    Statement(kIf, "      if (N[k]>N[i]) and (N[i]>M[j-1])then"),
+    Statement(kKFromI, "        k:=i;"),
+    Statement(kTakeBack, "    M[j]:=N[k];"),
+    Statement(kForJEnd, "  end;"),
+    Statement(kEnd, "end;"),
+}};
+
+consteval int LineOf(Line line) { return kListing.announced(line); }
+
+}  // namespace
+
 void RunLinearSelection(Run& run) {
-    if (run.animated()) {
-        ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}},
-                  {"procedure LSSort;", "var i,j,k:integer;", "begin { сортировка только уникальных элементов }",
-                   "  N:=M;", "  for j:=0 to 25 do begin", "    k:=0;", "    for i:=0 to 25 do",
-                   "      if (N[k]>N[i]) and (N[i]>M[j-1])then", "        k:=i;", "    M[j]:=N[k];", "  end;", "end;"},
-                  2);
-    }
+    if (run.animated()) ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
     // Announced before the counters restart, so a pause left over from
     // earlier stops here.
-    run.trace.atLine(2);
+    run.trace.atLine(kBegin);
     ResetRun(run);
-    run.trace.atLine(3);
+    run.trace.atLine(kCopy);
 
     // The copy is shown as one step. Its exchanges still let messages through;
     // a Finish handled among them stays in force after it.
@@ -35,17 +66,17 @@ void RunLinearSelection(Run& run) {
     else ResetRun(run);
 
     for (int j = 0; j <= 25; ++j) {
-        run.trace.atLine(4);
+        run.trace.atLine(kForJ);
         run.trace.show("j", j);
         int k = 0;
         run.trace.show("k", k);
-        run.trace.atLine(5);
+        run.trace.atLine(kFirstK);
         if (run.animated()) run.board.glow(1, 0, 1000);
         for (int i = 0; i <= 25; ++i) {
-            run.trace.atLine(6);
+            run.trace.atLine(kForI);
             run.trace.show("i", i);
             if (Light(run, {{1, i}}, 10, 200)) run.board.dim(1, i);
-            run.trace.atLine(7);
+            run.trace.atLine(kIf);
             // An empty slot (0) is a value already taken back: it never wins
             // against a value, and an empty candidate loses to any probe.
             bool taken = false;
@@ -60,7 +91,7 @@ void RunLinearSelection(Run& run) {
                 if (d == 0) taken = true;
             }
             if (taken) {
-                run.trace.atLine(8);
+                run.trace.atLine(kKFromI);
                 if (run.animated()) run.board.dim(1, k);
                 k = i;
                 if (run.animated()) run.board.glow(1, k, 1000);
@@ -68,12 +99,12 @@ void RunLinearSelection(Run& run) {
             }
         }
         Light(run, {{0, j}}, 100, 100);
-        run.trace.atLine(9);
+        run.trace.atLine(kTakeBack);
         run.board.dimAll();
         run.board.exchange(0, j, 1, k);
-        run.trace.atLine(10);
+        run.trace.atLine(kForJEnd);
     }
-    run.trace.atLine(11);
+    run.trace.atLine(kEnd);
 }
 
 }  // namespace varno

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Straight two-way merge through both auxiliary rows, runs of 1, 2, 4, 8, 16.
 // No listing: only the moving bars and the counters show the work.
-#include "algorithms/common.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"

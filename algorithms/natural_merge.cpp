@@ -1,53 +1,97 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Natural merge through two queues: Q[true] is row 1, Q[false] is row 2. The
 // merge never looks for run boundaries; repeating the passes sorts the row.
-#include "algorithms/common.h"
+#include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
 namespace varno {
 
+namespace {
+
+enum Line {
+    kProcedure,
+    kVarF,
+    kVarQ,
+    kVarI,
+    kBegin,
+    kInitFalse,
+    kInitTrue,
+    kRepeat,
+    kSplitF,
+    kSplitFor,
+    kIfRises,
+    kPushRising,
+    kElse,
+    kPushFalling,
+    kSwitchQueue,
+    kElseEnd,
+    kSplitForEnd,
+    kPushLast,
+    kMergeF,
+    kMergeFor,
+    kIfTrueEmpty,
+    kPopFalseOnly,
+    kIfFalseEmpty,
+    kPopTrueOnly,
+    kIfTrueSmaller,
+    kPopTrue,
+    kElseFalse,
+    kPopFalse,
+    kIfFalls,
+    kNotSorted,
+    kMergeForEnd,
+    kUntil,
+    kEnd,
+};
+
+constexpr Listing kListing{{
+    Declaration(kProcedure, "procedure NatSort;"),
+    Declaration(kVarF, "var f:boolean;"),
+    Declaration(kVarQ, "    Q:array[false..true]of queue;"),
+    Declaration(kVarI, "    i:integer;"),
+    Statement(kBegin, "begin"),
+    Statement(kInitFalse, "  InitQueue(Q[false]);"),
+    Statement(kInitTrue, "  InitQueue(Q[true]);"),
+    Statement(kRepeat, "  repeat"),
+    Statement(kSplitF, "    f:=true;"),
+    Statement(kSplitFor, "    for i:=0 to 24 do begin"),
+    Statement(kIfRises, "      if M[i]<M[i+1] then"),
+    Statement(kPushRising, "        Push(M[i],Q[f]);"),
+    Statement(kElse, "      else begin"),
+    Statement(kPushFalling, "        Push(M[i],Q[f]);"),
+    Statement(kSwitchQueue, "        f:=not f;"),
+    Statement(kElseEnd, "      end;"),
+    Statement(kSplitForEnd, "    end;"),
+    Statement(kPushLast, "    Push(M[i],Q[f]);"),
+    Statement(kMergeF, "    f:=true;"),
+    Statement(kMergeFor, "    for i:=0 to 25 do begin"),
+    Statement(kIfTrueEmpty, "      if EmptyQueue(Q[true]) then"),
+    Statement(kPopFalseOnly, "        M[i]:=Pop(Q[false]);"),
+    Statement(kIfFalseEmpty, "      else if EmptyQueue(Q[false]) then"),
+    Statement(kPopTrueOnly, "        M[i]:=Pop(Q[true]);"),
+    Statement(kIfTrueSmaller, "      else if Top(Q[true])<Top(Q[false]) then"),
+    Statement(kPopTrue, "        M[i]:=Pop(Q[true]);"),
+    Statement(kElseFalse, "      else"),
+    Statement(kPopFalse, "        M[i]:=Pop(Q[false]);"),
+    Statement(kIfFalls, "      if i>0 then if M[i-1]>M[i] then"),
+    Statement(kNotSorted, "        f:=false;", NC_("listing.natural_merge.not_sorted", "Сортировка не закончена")),
+    Statement(kMergeForEnd, "    end;"),
+    Statement(kUntil, "  until f;"),
+    Statement(kEnd, "end;"),
+}};
+
+consteval int LineOf(Line line) { return kListing.announced(line); }
+
+}  // namespace
+
 void RunNaturalMerge(Run& run) {
-    ShowTrace(run, {{"f", "false"}, {"i", "0"}},
-              {"procedure NatSort;",
-               "var f:boolean;",
-               "    Q:array[false..true]of queue;",
-               "    i:integer;",
-               "begin",
-               "  InitQueue(Q[false]);",
-               "  InitQueue(Q[true]);",
-               "  repeat",
-               "    f:=true;",
-               "    for i:=0 to 24 do begin",
-               "      if M[i]<M[i+1] then",
-               "        Push(M[i],Q[f]);",
-               "      else begin",
-               "        Push(M[i],Q[f]);",
-               "        f:=not f;",
-               "      end;",
-               "    end;",
-               "    Push(M[i],Q[f]);",
-               "    f:=true;",
-               "    for i:=0 to 25 do begin",
-               "      if EmptyQueue(Q[true]) then",
-               "        M[i]:=Pop(Q[false]);",
-               "      else if EmptyQueue(Q[false]) then",
-               "        M[i]:=Pop(Q[true]);",
-               "      else if Top(Q[true])<Top(Q[false]) then",
-               "        M[i]:=Pop(Q[true]);",
-               "      else",
-               "        M[i]:=Pop(Q[false]);",
-               "      if i>0 then if M[i-1]>M[i] then",
-               "        f:=false; { Сортировка не закончена }",
-               "    end;",
-               "  until f;",
-               "end;"},
-              4);
+    ShowTrace(run, {{"f", "false"}, {"i", "0"}}, kListing);
     ResetRun(run);
-    run.trace.atLine(4);
-    run.trace.atLine(5);
-    run.trace.atLine(6);
+    run.trace.atLine(kBegin);
+    run.trace.atLine(kInitFalse);
+    run.trace.atLine(kInitTrue);
 
     // Each queue is its row with a fill count and a read position (index 0 unused).
     int fill[3];
@@ -65,77 +109,77 @@ void RunNaturalMerge(Run& run) {
 
     bool f;
     do {
-        run.trace.atLine(7);
-        run.trace.atLine(8);
+        run.trace.atLine(kRepeat);
+        run.trace.atLine(kSplitF);
         f = true;
         run.trace.show("f", f);
         fill[1] = fill[2] = read[1] = read[2] = 0;
 
         for (int i = 0; i <= 24; ++i) {
-            run.trace.atLine(9);
+            run.trace.atLine(kSplitFor);
             run.trace.show("i", i);
-            run.trace.atLine(10);
+            run.trace.atLine(kIfRises);
             const int a = run.board.read(0, i);
             const int b = run.board.read(0, i + 1);
             if (a < b) {
-                run.trace.atLine(11);
+                run.trace.atLine(kPushRising);
                 push(i, queueRow(f));
-                run.trace.atLine(12);
+                run.trace.atLine(kElse);
             } else {
-                run.trace.atLine(13);
+                run.trace.atLine(kPushFalling);
                 push(i, queueRow(f));
-                run.trace.atLine(14);
+                run.trace.atLine(kSwitchQueue);
                 f = !f;
                 run.trace.show("f", f);
-                run.trace.atLine(15);
+                run.trace.atLine(kElseEnd);
             }
-            run.trace.atLine(16);
+            run.trace.atLine(kSplitForEnd);
         }
-        run.trace.atLine(17);
+        run.trace.atLine(kPushLast);
         push(25, queueRow(f));
-        run.trace.atLine(18);
+        run.trace.atLine(kMergeF);
         f = true;
         run.trace.show("f", f);
 
         for (int i = 0; i <= 25; ++i) {
-            run.trace.atLine(19);
+            run.trace.atLine(kMergeFor);
             run.trace.show("i", i);
-            run.trace.atLine(20);
+            run.trace.atLine(kIfTrueEmpty);
             if (empty(1)) {
-                run.trace.atLine(21);
+                run.trace.atLine(kPopFalseOnly);
                 pop(i, 2);
-                run.trace.atLine(22);
+                run.trace.atLine(kIfFalseEmpty);
             } else {
-                run.trace.atLine(22);
+                run.trace.atLine(kIfFalseEmpty);
                 if (empty(2)) {
-                    run.trace.atLine(23);
+                    run.trace.atLine(kPopTrueOnly);
                     pop(i, 1);
-                    run.trace.atLine(24);
+                    run.trace.atLine(kIfTrueSmaller);
                 } else {
-                    run.trace.atLine(24);
+                    run.trace.atLine(kIfTrueSmaller);
                     const int x = run.board.read(1, read[1]);
                     const int y = run.board.read(2, read[2]);
                     if (x < y) {
-                        run.trace.atLine(25);
+                        run.trace.atLine(kPopTrue);
                         pop(i, 1);
                     } else {
-                        run.trace.atLine(26);
-                        run.trace.atLine(27);
+                        run.trace.atLine(kElseFalse);
+                        run.trace.atLine(kPopFalse);
                         pop(i, 2);
                     }
                 }
             }
-            run.trace.atLine(28);
+            run.trace.atLine(kIfFalls);
             if (FallsAt(run, i)) {
-                run.trace.atLine(29);
+                run.trace.atLine(kNotSorted);
                 f = false;
                 run.trace.show("f", f);
             }
-            run.trace.atLine(30);
+            run.trace.atLine(kMergeForEnd);
         }
-        run.trace.atLine(31);
+        run.trace.atLine(kUntil);
     } while (!f);
-    run.trace.atLine(32);
+    run.trace.atLine(kEnd);
 }
 
 }  // namespace varno

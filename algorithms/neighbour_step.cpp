@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algorithms/neighbour_step.h"
 
-#include "algorithms/common.h"
+#include "algorithms/highlight.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 

@@ -4,17 +4,18 @@
 #pragma once
 
 #include "algorithms/run.h"
+#include "tracer/tracer.h"
 
 namespace varno {
 
 // Listing lines of one comparison step, in the order the listing has them.
 struct NeighbourLines {
-    int forLine;    // "for i:=..."
-    int ifLine;     // "if M[i]>M[i+1] then begin"
-    int swapLine;   // "Swap(M[i],M[i+1]);"
-    int clearLine;  // "e:=false; ..."
-    int ifEnd;      // the if's "end;"
-    int forEnd;     // the for's "end;"
+    LineNumber forLine;    // "for i:=..."
+    LineNumber ifLine;     // "if M[i]>M[i+1] then begin"
+    LineNumber swapLine;   // "Swap(M[i],M[i+1]);"
+    LineNumber clearLine;  // "e:=false; ..."
+    LineNumber ifEnd;      // the if's "end;"
+    LineNumber forEnd;     // the for's "end;"
 };
 
 // Compares M[i] with M[i+1] and exchanges them when out of order; an

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Merge with row 1 as a queue and row 2 as a stack: a falling stretch of row 0
 // goes onto the stack and comes back off it rising. No listing.
-#include "algorithms/common.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"

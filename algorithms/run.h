@@ -26,4 +26,9 @@ struct Run {
 // A run starts counting and stepping afresh: both counters 0, not paused.
 void ResetRun(Run& run);
 
+// Whether row 0 falls from index j - 1 to j (never at j = 0), as the merges
+// check their result. Reads both slots, counted, whatever the caller
+// already knows.
+bool FallsAt(Run& run, int j);
+
 }  // namespace varno

@@ -2,7 +2,7 @@
 // Shaker sort: each pass runs up, carrying the largest value of the range to
 // its top, and, if that made an exchange, back down, carrying the smallest
 // to its bottom; the range shrinks by one at each end per pass.
-#include "algorithms/common.h"
+#include "algorithms/listing.h"
 #include "algorithms/neighbour_step.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
@@ -12,10 +12,68 @@ namespace varno {
 
 namespace {
 
+enum Line {
+    kProcedure,
+    kVarIK,
+    kVarE,
+    kBegin,
+    kFirstK,
+    kRepeat,
+    kNoSwapsYet,
+    kUpFor,
+    kUpIf,
+    kUpSwap,
+    kUpSwapMade,
+    kUpIfEnd,
+    kUpForEnd,
+    kIfSwapped,
+    kNoSwapsDownYet,
+    kDownFor,
+    kDownIf,
+    kDownSwap,
+    kDownSwapMade,
+    kDownIfEnd,
+    kDownForEnd,
+    kIfSwappedEnd,
+    kNextK,
+    kUntil,
+    kEnd,
+};
+
+constexpr Listing kListing{{
+    Declaration(kProcedure, "procedure B2Sort;"),
+    Declaration(kVarIK, "var i, k : integer;"),
+    Declaration(kVarE, "    e    : boolean;"),
+    Statement(kBegin, "begin"),
+    Statement(kFirstK, "  k:=0;"),
+    Statement(kRepeat, "  repeat"),
+    Statement(kNoSwapsYet, "    e:=true;", NC_("listing.shaker.no_swaps_yet", "Перестановок ещё нет")),
+    Statement(kUpFor, "    for i:=k to 24-k do begin"),
+    Statement(kUpIf, "      if M[i]>M[i+1] then begin"),
+    Statement(kUpSwap, "        Swap(M[i],M[i+1]);"),
+    Statement(kUpSwapMade, "        e:=false;", NC_("listing.shaker.up_swap_made", "Сделана перестановка")),
+    Statement(kUpIfEnd, "      end;"),
+    Statement(kUpForEnd, "    end;"),
+    Statement(kIfSwapped, "    if not e then begin"),
+    Statement(kNoSwapsDownYet, "      e:=true;"),
+    Statement(kDownFor, "      for i:=24-k-1 downto k do begin"),
+    Statement(kDownIf, "        if M[i]>M[i+1] then begin"),
+    Statement(kDownSwap, "          Swap(M[i],M[i+1]);"),
+    Statement(kDownSwapMade, "          e:=false;", NC_("listing.shaker.down_swap_made", "Сделана перестановка")),
+    Statement(kDownIfEnd, "        end;"),
+    Statement(kDownForEnd, "      end;"),
+    Statement(kIfSwappedEnd, "    end;"),
+    Statement(kNextK, "    k:=k+1;"),
+    Statement(kUntil, "  until e;", NC_("listing.shaker.until", "Закончить если нет перестановок")),
+    Statement(kEnd, "end;"),
+}};
+
+consteval int LineOf(Line line) { return kListing.announced(line); }
+
 // The way down lights the pair differently from the way up and keeps it lit
 // until the e:=false and end lines have been shown.
 void DownwardStep(Run& run, int i, bool& e) {
-    run.trace.atLine(15);
+    run.trace.atLine(kDownFor);
     run.trace.show("i", i);
     bool lit = false;
     if (run.animated()) {
@@ -24,77 +82,52 @@ void DownwardStep(Run& run, int i, bool& e) {
         run.sleep(150);
         lit = true;
     }
-    run.trace.atLine(16);
+    run.trace.atLine(kDownIf);
     const int a = run.board.read(0, i);
     const int b = run.board.read(0, i + 1);
     if (a > b) {
-        run.trace.atLine(17);
+        run.trace.atLine(kDownSwap);
         run.board.exchange(0, i, 0, i + 1);
-        run.trace.atLine(18);
+        run.trace.atLine(kDownSwapMade);
         e = false;
         run.trace.show("e", "false");
-        run.trace.atLine(19);
+        run.trace.atLine(kDownIfEnd);
     }
     if (lit) run.board.dimAll();
-    run.trace.atLine(20);
+    run.trace.atLine(kDownForEnd);
 }
 
 }  // namespace
 
 void RunShaker(Run& run) {
-    ShowTrace(run, {{"i", "0"}, {"e", "false"}, {"k", "0"}},
-              {"procedure B2Sort;",
-               "var i, k : integer;",
-               "    e    : boolean;",
-               "begin",
-               "  k:=0;",
-               "  repeat",
-               "    e:=true; { Перестановок ещё нет }",
-               "    for i:=k to 24-k do begin",
-               "      if M[i]>M[i+1] then begin",
-               "        Swap(M[i],M[i+1]);",
-               "        e:=false; { Сделана перестановка }",
-               "      end;",
-               "    end;",
-               "    if not e then begin",
-               "      e:=true;",
-               "      for i:=24-k-1 downto k do begin",
-               "        if M[i]>M[i+1] then begin",
-               "          Swap(M[i],M[i+1]);",
-               "          e:=false; { Сделана перестановка }",
-               "        end;",
-               "      end;",
-               "    end;",
-               "    k:=k+1;",
-               "  until e; { Закончить если нет перестановок }",
-               "end;"},
-              3);
+    ShowTrace(run, {{"i", "0"}, {"e", "false"}, {"k", "0"}}, kListing);
     ResetRun(run);
-    run.trace.atLine(3);
-    run.trace.atLine(4);
+    run.trace.atLine(kBegin);
+    run.trace.atLine(kFirstK);
     int k = 0;
     run.trace.show("k", k);
-    run.trace.atLine(5);  // once per run: a new pass starts at the e:=true line
+    run.trace.atLine(kRepeat);  // once per run: a new pass starts at the e:=true line
     bool e = true;
     do {
-        run.trace.atLine(6);
+        run.trace.atLine(kNoSwapsYet);
         e = true;
         run.trace.show("e", "true");
-        for (int i = k; i <= 24 - k; ++i) NeighbourStep(run, i, e, {7, 8, 9, 10, 11, 12});
-        run.trace.atLine(13);
+        for (int i = k; i <= 24 - k; ++i)
+            NeighbourStep(run, i, e, {kUpFor, kUpIf, kUpSwap, kUpSwapMade, kUpIfEnd, kUpForEnd});
+        run.trace.atLine(kIfSwapped);
         if (!e) {
-            run.trace.atLine(14);
+            run.trace.atLine(kNoSwapsDownYet);
             e = true;
             run.trace.show("e", "true");
             for (int i = 23 - k; i >= k; --i) DownwardStep(run, i, e);
-            run.trace.atLine(21);
+            run.trace.atLine(kIfSwappedEnd);
         }
-        run.trace.atLine(22);
+        run.trace.atLine(kNextK);
         ++k;
         run.trace.show("k", k);
-        run.trace.atLine(23);
+        run.trace.atLine(kUntil);
     } while (!e);
-    run.trace.atLine(24);
+    run.trace.atLine(kEnd);
 }
 
 }  // namespace varno

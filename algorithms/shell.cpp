@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shell's method with the step table: each value sinks down its chain by
 // exchanges with its chain neighbour.
-#include "algorithms/common.h"
+#include "algorithms/highlight.h"
+#include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "algorithms/shell_steps.h"
 #include "board/board.h"
@@ -9,26 +10,65 @@
 
 namespace varno {
 
+namespace {
+
+enum Line {
+    kProcedure,
+    kSteps,
+    kVar,
+    kBegin,
+    kForK,
+    kShag,
+    kForI,
+    kJ,
+    kWhile,
+    kSwap,
+    kPrevJ,
+    kWhileEnd,
+    kForIEnd,
+    kForKEnd,
+    kEnd,
+};
+
+constexpr Listing kListing{{
+    Declaration(kProcedure, "procedure ShSort;"),
+    Declaration(kSteps, kShellStepsDeclaration),
+    Declaration(kVar, "var i,j,k,shag:integer;"),
+    Statement(kBegin, "begin"),
+    Statement(kForK, "  for k:=1 to 5 do begin"),
+    Statement(kShag, "    shag:=a[k];"),
+    Statement(kForI, "    for i:=shag to 25 do begin"),
+    Statement(kJ, "      j:=i-shag;"),
+    Statement(kWhile, "      while (M[j+shag]<M[j]) and (j>=0) do begin"),
+    Statement(kSwap, "        Swap(M[j+shag],M[j]);"),
+    Statement(kPrevJ, "        j:=j-shag;"),
+    Statement(kWhileEnd, "      end;"),
+    Statement(kForIEnd, "    end;"),
+    Statement(kForKEnd, "  end;"),
+    Statement(kEnd, "end;"),
+}};
+
+consteval int LineOf(Line line) { return kListing.announced(line); }
+
+}  // namespace
+
 void RunShell(Run& run) {
-    ShowShellTrace(
-        run, {"begin", "  for k:=1 to 5 do begin", "    shag:=a[k];", "    for i:=shag to 25 do begin",
-              "      j:=i-shag;", "      while (M[j+shag]<M[j]) and (j>=0) do begin", "        Swap(M[j+shag],M[j]);",
-              "        j:=j-shag;", "      end;", "    end;", "  end;", "end;"});
+    ShowShellTrace(run, kListing);
     ResetRun(run);
-    run.trace.atLine(3);
+    run.trace.atLine(kBegin);
     for (int k = 1; k <= 5; ++k) {
-        run.trace.atLine(4);
+        run.trace.atLine(kForK);
         run.trace.show("K", k);
-        run.trace.atLine(5);
+        run.trace.atLine(kShag);
         const int shag = kShellSteps[static_cast<std::size_t>(k - 1)];
         run.trace.show("shag", shag);
         for (int i = shag; i <= 25; ++i) {
-            run.trace.atLine(6);
+            run.trace.atLine(kForI);
             run.trace.show("I", i);
-            run.trace.atLine(7);
+            run.trace.atLine(kJ);
             int j = i - shag;
             run.trace.show("J", j);
-            const auto showPair = [&] { HighlightAtLine(run, 8, {{0, j}, {0, j + shag}}, 30, 200, Unlight::All); };
+            const auto showPair = [&] { HighlightAtLine(run, kWhile, {{0, j}, {0, j + shag}}, 30, 200, Unlight::All); };
             // Both reads come before j is looked at: below index 0 the board
             // answers 0, uncounted, which ends the chain by itself.
             const auto sinks = [&] {
@@ -38,19 +78,19 @@ void RunShell(Run& run) {
             };
             showPair();
             while (sinks()) {
-                run.trace.atLine(9);
+                run.trace.atLine(kSwap);
                 run.board.exchange(0, j + shag, 0, j);
-                run.trace.atLine(10);
+                run.trace.atLine(kPrevJ);
                 j -= shag;
                 run.trace.show("J", j);
-                run.trace.atLine(11);
+                run.trace.atLine(kWhileEnd);
                 showPair();
             }
-            run.trace.atLine(12);
+            run.trace.atLine(kForIEnd);
         }
-        run.trace.atLine(13);
+        run.trace.atLine(kForKEnd);
     }
-    run.trace.atLine(14);
+    run.trace.atLine(kEnd);
 }
 
 }  // namespace varno

@@ -1,60 +1,102 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shell's method with a halving gap; every walk goes down to the front of
 // its chain, exchanging each out-of-order pair on the way.
-#include "algorithms/common.h"
+#include "algorithms/highlight.h"
+#include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
 namespace varno {
 
+namespace {
+
+enum Line {
+    kProcedure,
+    kVar,
+    kBegin,
+    kFirstN,
+    kWhileN,
+    kK,
+    kForJ,
+    kIFromJ,
+    kWhileI,
+    kIf,
+    kSwap,
+    kPrevI,
+    kWhileIEnd,
+    kForJEnd,
+    kHalveN,
+    kWhileNEnd,
+    kEnd,
+};
+
+constexpr Listing kListing{{
+    Declaration(kProcedure, "procedure ShSort;"),
+    Declaration(kVar, "Var I,J,K,N:Integer;"),
+    Statement(kBegin, "begin"),
+    Statement(kFirstN, "  N:=26 div 2;"),
+    Statement(kWhileN, "  While N<>0 do begin"),
+    Statement(kK, "    K:=26-N;"),
+    Statement(kForJ, "    For J:=1 to K do begin"),
+    Statement(kIFromJ, "      I:=J;"),
+    Statement(kWhileI, "      While I>=1 do begin"),
+    // M[I+M-1] on purpose: the pair compared is the one the next line swaps.
+    Statement(kIf, "        If M[I-1]>M[I+M-1] then"),
+    Statement(kSwap, "          Swap(M[I-1],M[I+N-1]);"),
+    Statement(kPrevI, "        I:=I-N;"),
+    Statement(kWhileIEnd, "      end;"),
+    Statement(kForJEnd, "    end;"),
+    Statement(kHalveN, "    N:=N div 2;"),
+    Statement(kWhileNEnd, "  end;"),
+    Statement(kEnd, "end;"),
+}};
+
+consteval int LineOf(Line line) { return kListing.announced(line); }
+
+}  // namespace
+
 void RunShellBubble(Run& run) {
-    // Line 9 says M[I+M-1] on purpose; the pair compared is the one line 10 swaps.
-    ShowTrace(run, {{"I", "0"}, {"J", "0"}, {"K", "0"}, {"N", "0"}},
-              {"procedure ShSort;", "Var I,J,K,N:Integer;", "begin", "  N:=26 div 2;", "  While N<>0 do begin",
-               "    K:=26-N;", "    For J:=1 to K do begin", "      I:=J;", "      While I>=1 do begin",
-               "        If M[I-1]>M[I+M-1] then", "          Swap(M[I-1],M[I+N-1]);", "        I:=I-N;", "      end;",
-               "    end;", "    N:=N div 2;", "  end;", "end;"},
-              2);
+    ShowTrace(run, {{"I", "0"}, {"J", "0"}, {"K", "0"}, {"N", "0"}}, kListing);
     // Announced before ResetRun, so a pause left from before the run stops here.
-    run.trace.atLine(2);
+    run.trace.atLine(kBegin);
     ResetRun(run);
     int n = 13;
     run.trace.show("N", "13");
-    run.trace.atLine(3);
+    run.trace.atLine(kFirstN);
     while (n != 0) {
-        run.trace.atLine(4);
+        run.trace.atLine(kWhileN);
         const int k = 26 - n;
         run.trace.show("K", k);
-        run.trace.atLine(5);
+        run.trace.atLine(kK);
         for (int j = 1; j <= k; ++j) {
             run.trace.show("J", j);
-            run.trace.atLine(6);
+            run.trace.atLine(kForJ);
             int i = j;
             run.trace.show("I", i);
-            run.trace.atLine(7);
+            run.trace.atLine(kIFromJ);
             while (i >= 1) {
-                run.trace.atLine(8);
-                HighlightAtLine(run, 9, {{0, i - 1}, {0, i + n - 1}}, 30, 200, Unlight::All);
+                run.trace.atLine(kWhileI);
+                HighlightAtLine(run, kIf, {{0, i - 1}, {0, i + n - 1}}, 30, 200, Unlight::All);
                 const int a = run.board.read(0, i - 1);
                 const int b = run.board.read(0, i + n - 1);
                 if (a > b) {
-                    run.trace.atLine(10);
+                    run.trace.atLine(kSwap);
                     run.board.exchange(0, i - 1, 0, i + n - 1);
                 }
-                run.trace.atLine(11);
+                run.trace.atLine(kPrevI);
                 i -= n;
                 run.trace.show("I", i);
-                run.trace.atLine(12);
+                run.trace.atLine(kWhileIEnd);
             }
-            run.trace.atLine(13);
+            run.trace.atLine(kForJEnd);
         }
-        run.trace.atLine(14);
+        run.trace.atLine(kHalveN);
         n /= 2;
         run.trace.show("N", n);
-        run.trace.atLine(15);
+        run.trace.atLine(kWhileNEnd);
     }
-    run.trace.atLine(16);
+    run.trace.atLine(kEnd);
 }
 
 }  // namespace varno

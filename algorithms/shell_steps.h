@@ -4,23 +4,63 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
-#include <string>
+#include <cstddef>
+#include <span>
+#include <string_view>
 
+#include "algorithms/listing.h"
 #include "algorithms/run.h"
 
 namespace varno {
 
 inline constexpr std::array<int, 5> kShellSteps{17, 9, 5, 3, 1};
 
-// Listing line 1, "const a:array[1..5]of integer = (17,9,5,3,1);".
-std::string ShellStepsDeclaration();
+namespace shell_steps_detail {
+// A text composed from the table at compile time, so the listing and the
+// watch can never disagree with the steps actually taken.
+struct Composed {
+    std::array<char, 64> chars{};
+    std::size_t size = 0;
+
+    constexpr void add(std::string_view text) {
+        for (const char c : text) chars[size++] = c;
+    }
+    constexpr void add(int value) {
+        char digits[12]{};
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (n > 0) chars[size++] = digits[--n];
+    }
+};
+
+consteval Composed Joined(std::string_view open, std::string_view separator, std::string_view close) {
+    Composed out;
+    out.add(open);
+    for (std::size_t k = 0; k < kShellSteps.size(); ++k) {
+        if (k > 0) out.add(separator);
+        out.add(kShellSteps[k]);
+    }
+    out.add(close);
+    return out;
+}
+
+inline constexpr Composed kDeclaration = Joined("const a:array[1..5]of integer = (", ",", ");");
+inline constexpr Composed kWatchText = Joined("(", ", ", ")");
+}  // namespace shell_steps_detail
+
+// Listing line 1 of both routines, "const a:array[1..5]of integer = (17,9,5,3,1);".
+inline constexpr std::string_view kShellStepsDeclaration{shell_steps_detail::kDeclaration.chars.data(),
+                                                         shell_steps_detail::kDeclaration.size};
 
 // The watch text of "a", "(17, 9, 5, 3, 1)".
-std::string ShellStepsWatchText();
+inline constexpr std::string_view kShellStepsWatchText{shell_steps_detail::kWatchText.chars.data(),
+                                                       shell_steps_detail::kWatchText.size};
 
 // What both routines show before their run: the watch rows a, I, J, K and
-// shag, the three declaration lines, then the executable `body` lines.
-void ShowShellTrace(Run& run, std::initializer_list<const char*> body);
+// shag, then the listing.
+void ShowShellTrace(Run& run, std::span<const ListingLine> lines);
 
 }  // namespace varno

@@ -77,9 +77,9 @@ TEST(Listing, AtLineOutsideTheListingIsDropped) {
     Sim s;
     Program& c = s.program();
     SmallListing(c);
-    c.trace.atLine(3);
+    c.trace.atLine(LineNumber{3});
     c.trace.paused = true;
-    for (int n : {-1, 5, 1000}) c.trace.atLine(n);
+    for (int n : {-1, 5, 1000}) c.trace.atLine(LineNumber{n});
     EXPECT_EQ(s.selectedLine(), 3);
     EXPECT_EQ(c.trace.waitsBegun, 0);
     EXPECT_EQ(s.messageCalls(), 0);
@@ -92,8 +92,8 @@ TEST(Listing, SilentAnnouncementsNeitherSelectNorStop) {
     s.tick(3);
     c.trace.paused = true;
     c.mode.setSilent(true);
-    c.trace.atLine(3);
-    c.trace.atLine(4);
+    c.trace.atLine(LineNumber{3});
+    c.trace.atLine(LineNumber{4});
     EXPECT_EQ(s.selectedLine(), -1);
     EXPECT_EQ(c.trace.waitsBegun, 0);
 }
@@ -107,9 +107,9 @@ TEST(Stepping, ALineAnnouncedTwiceInARowStopsTwiceInStepMode) {
         s.click(Command::Next);
         return c.trace.waitsBegun < 3;
     });
-    c.trace.atLine(2);
-    c.trace.atLine(2);
-    c.trace.atLine(3);
+    c.trace.atLine(LineNumber{2});
+    c.trace.atLine(LineNumber{2});
+    c.trace.atLine(LineNumber{3});
     EXPECT_EQ(c.trace.waitsBegun, 3);
     EXPECT_TRUE(c.trace.paused);
     EXPECT_FALSE(c.trace.proceed);
@@ -126,7 +126,7 @@ TEST(Stepping, AProceedAlreadyGivenEndsTheWaitAtOnce) {
     EXPECT_FALSE(s.enabled(Command::Next));
     EXPECT_FALSE(s.enabled(Command::Continue));
     EXPECT_TRUE(s.enabled(Command::Pause));
-    c.trace.atLine(2);
+    c.trace.atLine(LineNumber{2});
     EXPECT_EQ(c.trace.waitsBegun, 1);
     EXPECT_EQ(s.messageCalls(), 0);
     EXPECT_FALSE(c.trace.proceed);

@@ -78,8 +78,9 @@ void Tracer::resetStepping() {
     views_.resume->setEnabled(false);
 }
 
-void Tracer::atLine(int n) {
+void Tracer::atLine(LineNumber line) {
     if (!mode_.animated()) return;
+    const int n = line.value();
     ListingControl& l = *views_.listing;
     // No routine announces a line its listing lacks; should one ever do,
     // the announcement is dropped rather than selecting or stopping anywhere.

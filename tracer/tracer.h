@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "port/run_mode.h"
@@ -18,6 +19,22 @@ struct TraceViews {
     ButtonControl* next = nullptr;
     ButtonControl* resume = nullptr;        // "Continue"
     AnnouncerControl* announcer = nullptr;  // none: stops are not announced
+};
+
+// A line of the listing by its 0-based place. A routine names its lines
+// rather than counting them: a name becomes its place where it is written,
+// through the `LineOf` declared beside the name, which refuses at compile
+// time a line the listing cannot stop at. A bare number must be spelt out.
+class LineNumber {
+public:
+    constexpr explicit LineNumber(int n) : n_(n) {}
+    template <typename Name>
+    requires std::is_enum_v<Name>
+    consteval LineNumber(Name name) : n_(LineOf(name)) {}  // implicit: a routine writes only the name
+    constexpr int value() const { return n_; }
+
+private:
+    int n_;
 };
 
 class Tracer {
@@ -38,7 +55,7 @@ public:
 
     // The routine is at listing line n: selected, and a stop there when the
     // user paused or set a breakpoint on it.
-    void atLine(int n);
+    void atLine(LineNumber line);
     // Stops until Next, Continue or a Finish. The stop is announced: the
     // current line and every watch value changed since the last stop.
     void waitForStep();

@@ -110,7 +110,7 @@ QComboBox* MakeChooser(QWidget* parent) {
     combo->setEditable(false);
     combo->setFont(ChooserFont());
     combo->setItemDelegate(new FixedRowDelegate(13, combo));
-    for (const Entry& e : kEntries) combo->addItem(ToQ(e.caption));
+    for (const Entry& e : kEntries) combo->addItem(ToQ(e.caption.source));
     combo->setCurrentIndex(-1);
     return combo;
 }

@@ -160,7 +160,7 @@ struct PageControls::Maker {
     }
     ChooserControl* chooser(const layout::Control& l) {
         const int id = varno_page_chooser(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height);
-        for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption).c_str(), e.routine != nullptr);
+        for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption.source).c_str(), e.routine != nullptr);
         varno_page_chooser_set(id, -1);
         return &c.chooser_.emplace_back(id);
     }

@@ -81,7 +81,7 @@ TEST_F(WindowTest, ListsStartEmptyAndCountersAtZero) {
     EXPECT_TRUE(combo->currentText().isEmpty());
     ASSERT_EQ(combo->count(), kEntryCount);
     for (int i = 0; i < kEntryCount; ++i)
-        EXPECT_EQ(combo->itemText(i), ToQ(kEntries[static_cast<std::size_t>(i)].caption));
+        EXPECT_EQ(combo->itemText(i), ToQ(kEntries[static_cast<std::size_t>(i)].caption.source));
     // The small classic drop-down: 13-pixel lines.
     combo->showPopup();
     QCoreApplication::processEvents();

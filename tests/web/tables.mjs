@@ -41,7 +41,7 @@ export function firstShuffle() {
 // The entries' ids in list order ('' for a separator) and their captions.
 export function entries() {
   const block = read('algorithms/entries.h').match(/kEntries = std::to_array<Entry>\(\{([\s\S]*?)\}\);/)[1];
-  return [...block.matchAll(/\{"(\w*)",\s*"([^"]*)"/g)].map((m) => ({ id: m[1], caption: m[2] }));
+  return [...block.matchAll(/\{"(\w*)",\s*NC_\("[\w.]+",\s*"([^"]*)"\)/g)].map((m) => ({ id: m[1], caption: m[2] }));
 }
 
 // The layout's named texts: kRowNames[0..2] and the k...Name constants.
