@@ -16,7 +16,7 @@ namespace {
 // Not one of the listing's variables: a caption, and so a text.
 constexpr Text kDepth = NC_("watch.quicksort.depth", "Глубина рекурсии");
 
-void ShowDepth(Run& run, int depth) { run.trace.show(std::string(kDepth.source), depth); }
+void ShowDepth(Run& run, int depth) { run.trace.show(std::string(run.texts(kDepth)), depth); }
 }  // namespace
 
 void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot) {
@@ -84,7 +84,7 @@ void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot) {
 
 void RunHoareQuicksort(Run& run, const Pivot& pivot) {
     if (run.animated()) {
-        ShowTrace(run, {{kDepth.source, "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
+        ShowTrace(run, {{run.texts(kDepth), "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
                   pivot.listing);
     }
     int depth = 0;

@@ -15,7 +15,7 @@ std::string Shown(const ListingLine& line, std::string_view words) {
 }
 
 void AddListing(Run& run, std::span<const ListingLine> lines) {
-    for (const ListingLine& line : lines) run.trace.addLine(Shown(line, line.comment.source), line.executable);
+    for (const ListingLine& line : lines) run.trace.addLine(Shown(line, run.texts(line.comment)), line.executable);
 }
 
 void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::span<const ListingLine> lines) {

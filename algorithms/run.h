@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "port/run_mode.h"
 #include "port/port.h"
+#include "text/catalogue.h"
 #include "tracer/tracer.h"
 
 namespace varno {
@@ -17,6 +18,8 @@ struct Run {
     Board& board;
     Tracer& trace;
     Generator& random;
+    // The language of the listing's comments and the watch's own captions.
+    Catalogue texts = {};
 
     bool animated() const { return mode.animated(); }
     // A routine's own pause, in milliseconds.

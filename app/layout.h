@@ -177,12 +177,17 @@ inline std::string SpokenWithCaption(const Catalogue& texts, std::string_view na
 
 // What a screen reader says of a bar: where it stands and what it holds.
 // Row -1 is the temporary slot; value 0 an empty slot.
+// xgettext:c-format
+inline constexpr Text kBarPosition = NC_("bar.position", "%s, позиция %d");
+// xgettext:c-format
+inline constexpr Text kBarValue = NC_("bar.value", "%s, значение %d");
+// xgettext:c-format
+inline constexpr Text kBarEmpty = NC_("bar.empty", "%s, пусто");
+
 inline std::string BarSpoken(const Catalogue& texts, int row, int index, int value) {
-    const std::string where =
-        row < 0 ? std::string(texts(kTempName))
-                : Fill(texts(NC_("bar.position", "%s, позиция %d")), {texts(kRowNames[row]), std::to_string(index)});
-    return value ? Fill(texts(NC_("bar.value", "%s, значение %d")), {where, std::to_string(value)})
-                 : Fill(texts(NC_("bar.empty", "%s, пусто")), {where});
+    const std::string where = row < 0 ? std::string(texts(kTempName))
+                                      : Fill(texts(kBarPosition), {texts(kRowNames[row]), std::to_string(index)});
+    return value ? Fill(texts(kBarValue), {where, std::to_string(value)}) : Fill(texts(kBarEmpty), {where});
 }
 
 // The watch's column headers.

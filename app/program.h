@@ -47,7 +47,7 @@ public:
     // a screen chose another.
     Program(Toolkit& toolkit, const Views& views, Catalogue texts = {})
         : texts(texts), toolkit(toolkit), views(views), board(toolkit, mode, views.board),
-          trace(toolkit, mode, views.trace()), run{toolkit, mode, board, trace, random} {}
+          trace(toolkit, mode, views.trace()), run{toolkit, mode, board, trace, random, texts} {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

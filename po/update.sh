@@ -12,11 +12,13 @@ pot=po/varno.pot
 check=0
 [ "${1:-}" = --check ] && check=1
 
-# Every text is written as NC_("id", "Русский"): the id is gettext's context.
+# Every text is written as NC_("id", "Русский"): the id is gettext's context;
+# a text with placeholders follows a comment "xgettext:c-format", so that
+# msgfmt --check holds a translation to the same placeholders.
 mapfile -t sources < <(find port text board tracer algorithms app tools \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
 fresh=$(mktemp)
 trap 'rm -f "$fresh"' EXIT
-xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=NC_:1c,2 --flag=NC_:2:c-format \
+xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=NC_:1c,2 \
     --add-comments=TRANSLATORS: --sort-by-file --no-wrap --package-name=varno --msgid-bugs-address=varno-devel@users.noreply.example.org \
     --copyright-holder="Varno developers" -o "$fresh" "${sources[@]}"
 # The date of extraction is all that differs between two runs on the same texts.

@@ -24,7 +24,8 @@ void BadTextId();  // never defined: calling it from a constant expression fails
 }  // namespace text_detail
 
 // The form the catalogue's extractor looks for (xgettext --keyword=NC_:1c,2):
-// the id is gettext's context, the Russian its message. An id other than
+// the id is gettext's context, the Russian its message. A text with
+// placeholders (see Fill) stands after a comment "xgettext:c-format". An id other than
 // lower-case words joined by dots and underscores does not compile.
 consteval Text NC_(const char* id, const char* source) {
     if (!text_detail::IsId(id)) text_detail::BadTextId();

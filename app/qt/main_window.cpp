@@ -105,12 +105,12 @@ QPushButton* MakeButton(QWidget* parent, const layout::Control& c, const Catalog
     return b;
 }
 
-QComboBox* MakeChooser(QWidget* parent) {
+QComboBox* MakeChooser(QWidget* parent, const Catalogue& texts) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(false);
     combo->setFont(ChooserFont());
     combo->setItemDelegate(new FixedRowDelegate(13, combo));
-    for (const Entry& e : kEntries) combo->addItem(ToQ(e.caption.source));
+    for (const Entry& e : kEntries) combo->addItem(ToQ(texts(e.caption)));
     combo->setCurrentIndex(-1);
     return combo;
 }
@@ -180,7 +180,7 @@ struct MainWindow::Maker {
         return &w.buttons_.emplace_back(b);
     }
     ChooserControl* chooser(const layout::Control& c) {
-        w.chooser_ = std::make_unique<QtChooser>(place(MakeChooser(parentOf(c)), c));
+        w.chooser_ = std::make_unique<QtChooser>(place(MakeChooser(parentOf(c), w.texts_), c));
         return w.chooser_.get();
     }
     WatchControl* watch(const layout::Control& c) {

@@ -131,6 +131,10 @@ void PageChooser::choose(int index) {
 constexpr std::pair<Command, std::string_view> kKeys[] = {
     {Command::Pause, "F6"}, {Command::Next, "F8"}, {Command::Continue, "F9"}};
 
+// How a screen reader describes a stepping button: by its key.
+// xgettext:c-format
+constexpr Text kKeyDescription = NC_("page.key", "Клавиша %s");
+
 // Makes the page's elements in the layout's order, named as the window
 // names its controls.
 struct PageControls::Maker {
@@ -153,14 +157,14 @@ struct PageControls::Maker {
         std::string key;
         for (const auto& [command, name] : kKeys)
             if (l.command == command) key = name;
-        const std::string description = key.empty() ? "" : Fill(texts(NC_("page.key", "Клавиша %s")), {key});
+        const std::string description = key.empty() ? "" : Fill(texts(kKeyDescription), {key});
         return &c.buttons_.emplace_back(varno_page_button(
             S(l.name).c_str(), l.left, l.top, l.width, l.height, S(l.caption).c_str(), S(l.hint).c_str(),
             l.command ? static_cast<int>(*l.command) : -1, key.c_str(), description.c_str()));
     }
     ChooserControl* chooser(const layout::Control& l) {
         const int id = varno_page_chooser(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height);
-        for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption.source).c_str(), e.routine != nullptr);
+        for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption).c_str(), e.routine != nullptr);
         varno_page_chooser_set(id, -1);
         return &c.chooser_.emplace_back(id);
     }
