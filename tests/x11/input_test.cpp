@@ -207,12 +207,13 @@ public:
         return true;
     }
     bool click(const char* button) { return clickAt(centres_.at(button)); }
-    // Two clicks sent in one go, as fast as the X server takes them.
-    bool clickTogether(const char* first, const char* second) {
-        const QPoint a = centres_.at(first), b = centres_.at(second);
-        const std::string cmd = "xdotool mousemove " + std::to_string(a.x()) + " " + std::to_string(a.y()) +
-                                " click 1 mousemove " + std::to_string(b.x()) + " " + std::to_string(b.y()) +
-                                " click 1";
+    // Clicks sent in one go, as fast as the X server takes them.
+    bool clickTogether(std::initializer_list<const char*> buttons) {
+        std::string cmd = "xdotool";
+        for (const char* b : buttons) {
+            const QPoint at = centres_.at(b);
+            cmd += " mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1";
+        }
         if (std::system(cmd.c_str()) != 0) return fail("xdotool failed: " + cmd);
         return true;
     }
@@ -429,7 +430,7 @@ TEST_F(RealInput, PauseClickedTogetherWithStartThenNextAtEveryStop) {
             return;
         if (!u.choose(kInsertion)) return;
         long waits = u.see().waitsBegun;
-        if (!u.clickTogether("start", "pause")) return;
+        if (!u.clickTogether({"start", "pause"})) return;
         for (int step = 0; step < 6; ++step) {
             const auto st = u.stopAfter(waits, "stop " + std::to_string(step + 1));
             if (!st) return;
@@ -529,6 +530,44 @@ TEST_F(RealInput, ClicksDuringPausesAndGlidesLandAtTheNextMessageProcessing) {
     EXPECT_EQ(counters, "??? ???");
     EXPECT_TRUE(Sorted(rowAtEnd));
     EXPECT_EQ(user->see().releasesInPause, 0) << "a click was acted on inside a pause";
+}
+
+// A click on a control that is disabled at that moment, followed by Finish
+// within the same pause of the routine: both are held and handed back
+// together, and Finish must still end the run. The clock runs slow here so
+// that the two clicks fit in one pause.
+TEST_F(RealInput, FinishAfterAClickOnADisabledControlInTheSamePauseEndsTheRun) {
+    form->toolkit().setSpeed(0.25);
+    std::map<std::string, int> heldTogether;
+    act([&](User& u) {
+        if (!u.choose(kInsertion)) return;
+        auto inLongPause = [](const Snapshot& s) {
+            return s.inPause && !s.atStop && s.kind == QtToolkit::Wait::Pause && s.leftInPause > 100'000;
+        };
+        for (const char* disabled : {"start", "shuffle", "continue"}) {
+            for (int attempt = 0; attempt < 4 && !heldTogether[disabled]; ++attempt) {
+                if (!u.click("descending") ||
+                    !u.until([](const Snapshot& s) { return !s.busy && s.enabled.at("start"); }, "the preset ends") ||
+                    !u.click("start") || !u.until(inLongPause, "a routine's pause"))
+                    return;
+                const std::size_t before = u.see().arrivals.size();
+                if (!u.clickTogether({disabled, "finish"})) return;
+                if (!u.until([&](const Snapshot& s) { return s.arrivals.size() >= before + 2; }, "both clicks arrive"))
+                    return;
+                const Snapshot s = u.see();
+                const bool together = s.arrivals[before].inPause && s.arrivals[before + 1].inPause;
+                if (!u.until([](const Snapshot& t) { return !t.busy && t.enabled.at("start"); },
+                             std::string("the run ends after a click on ") + disabled + " and Finish" +
+                                 (together ? " in one pause" : "")))
+                    return;
+                heldTogether[disabled] += together;
+            }
+        }
+    });
+    ASSERT_FALSE(user->failed()) << user->failure();
+    for (const char* disabled : {"start", "shuffle", "continue"})
+        EXPECT_TRUE(heldTogether[disabled])
+            << "no click on " << disabled << " and Finish arrived in one pause in 4 tries";
 }
 
 TEST_F(RealInput, CloseAtAStopClosesOnceTheRunReturns) {
