@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -100,6 +101,9 @@ struct Snapshot {
     std::vector<std::pair<std::chrono::steady_clock::time_point, bool>> startEnabled;
     // What was wrong with the board whenever Start came back.
     std::vector<std::string> boardFaults;
+    // Per button: the releases that the window was given while it was
+    // enabled, and its clicks.
+    std::map<std::string, int> releasesOnEnabled, clicks;
 };
 
 // What is wrong with the board when no run is in progress: each value 1 to
@@ -133,8 +137,12 @@ public:
             kind_ = kind;
             until_ = until;
         });
-        start_ = find<QPushButton>("start");
-        finish_ = find<QPushButton>("finish");
+        for (const char* name : kButtons) {
+            QPushButton* b = find<QPushButton>(name);
+            buttons_[name] = b;
+            connect(b, &QPushButton::clicked, this, [this, name] { ++clicks_[name]; });
+        }
+        start_ = buttons_.at("start");
         startEnabled_.emplace_back(std::chrono::steady_clock::now(), start_->isEnabled());
         qApp->installEventFilter(this);
         timer_.setTimerType(Qt::PreciseTimer);
@@ -163,9 +171,26 @@ protected:
             ++releasesInPause_;
         }
         const auto now = std::chrono::steady_clock::now();
-        if (event->type() == QEvent::MouseButtonRelease && receiver->isWindowType() && event->spontaneous()) {
-            const QPointF at = static_cast<QMouseEvent*>(event)->globalPosition();
-            if (finish_->rect().contains(finish_->mapFromGlobal(at.toPoint()))) finishReleases_.push_back(now);
+        if (event->type() == QEvent::MouseButtonRelease && receiver->isWindowType()) {
+            if (event->spontaneous()) {
+                // Which button it was aimed at, read where it arrived: what
+                // the window makes of it is the thing under test.
+                const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+                std::string on;
+                // (The chooser's open list may lie over a button.)
+                if (receiver == form_.windowHandle())
+                    for (auto& [name, button] : buttons_)
+                        if (button->rect().contains(button->mapFromGlobal(at))) on = name;
+                if (on == "finish") finishReleases_.push_back(now);
+                aimedAt_.push_back(on);
+            }
+            // The release goes on to the window now: straight away, or
+            // handed back after a pause. On an enabled button it must click.
+            if (!(event->spontaneous() && inPause) && !aimedAt_.empty()) {
+                const std::string on = aimedAt_.front();
+                aimedAt_.pop_front();
+                if (!on.empty() && buttons_.at(on)->isEnabled()) ++releasesOnEnabled_[on];
+            }
         }
         if (event->type() == QEvent::EnabledChange && receiver == start_) {
             startEnabled_.emplace_back(now, start_->isEnabled());
@@ -225,6 +250,8 @@ private:
         s.finishReleases = finishReleases_;
         s.startEnabled = startEnabled_;
         s.boardFaults = boardFaults_;
+        s.releasesOnEnabled = releasesOnEnabled_;
+        s.clicks = clicks_;
         std::lock_guard lock(mutex_);
         shared_ = std::move(s);
     }
@@ -236,7 +263,9 @@ private:
     std::vector<Arrival> arrivals_;
     int releasesInPause_ = 0;
     QPushButton* start_ = nullptr;
-    QPushButton* finish_ = nullptr;
+    std::map<std::string, QPushButton*> buttons_;
+    std::deque<std::string> aimedAt_;  // releases that arrived and were not given to the window yet
+    std::map<std::string, int> releasesOnEnabled_, clicks_;
     std::vector<std::chrono::steady_clock::time_point> finishReleases_;
     std::vector<std::pair<std::chrono::steady_clock::time_point, bool>> startEnabled_;
     std::vector<std::string> boardFaults_;

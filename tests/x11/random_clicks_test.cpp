@@ -82,10 +82,16 @@ TEST_P(RandomClicks, NoFinishIsLostAndNoBarGoes) {
         // Finish twice as often as any other button: it is what is checked.
         const std::vector<std::string> buttons = {"start",      "finish", "finish", "ascending", "shuffle",
                                                   "descending", "pause",  "next",   "continue"};
+        // No entry is chosen at first, and Start would run nothing.
+        bool chosen = false;
         while (sent < clicks) {
-            if (chance(5)) {
-                // An entry of the list, chosen as a user does: open it, pick.
-                const int entry = static_cast<int>(rng() % static_cast<unsigned>(kEntryCount));
+            if (!chosen || chance(4)) {
+                // An entry of the list, chosen as a user does: open it, pick;
+                // the first one runs something.
+                int entry = static_cast<int>(rng() % static_cast<unsigned>(kEntryCount));
+                while (!chosen && !kEntries[static_cast<std::size_t>(entry)].routine)
+                    entry = static_cast<int>(rng() % static_cast<unsigned>(kEntryCount));
+                chosen = true;
                 note("choose entry " + std::to_string(entry));
                 if (!u.choose(entry)) return;
                 sent += 2;
@@ -154,6 +160,9 @@ TEST_P(RandomClicks, NoFinishIsLostAndNoBarGoes) {
     EXPECT_TRUE(late.empty()) << "Start did not come back within " << kFinishBound.count()
                               << " s of the Finish that arrived at" << late << "\n"
                               << replay;
+    // And each click on an enabled button acts, however soon the next one
+    // came (a later Finish would hide a lost one from the check above).
+    EXPECT_EQ(s.clicks, s.releasesOnEnabled) << "clicks acted on, against releases on enabled buttons\n" << replay;
     EXPECT_TRUE(s.boardFaults.empty()) << "the board after a run or preset:" << s.boardFaults.front() << "\n" << replay;
     std::printf("seed %u: %d clicks, %zu on Finish\n", seed, sent, s.finishReleases.size());
 }
