@@ -3,12 +3,79 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace varno {
 
 namespace {
+// A mouse event whose double-click mark can be read and set: the press
+// that makes a double click is marked so, and the window passes it over
+// (the widget gets the double click instead).
+class MouseEvent final : public QMouseEvent {
+public:
+    using QMouseEvent::QMouseEvent;
+    explicit MouseEvent(const QMouseEvent& e) : QMouseEvent(e) {}
+    bool doubleClick() const { return m_doubleClick; }
+    void setDoubleClick(bool on) { m_doubleClick = on; }
+};
+
+// A pointer event's point shares its data with the pointing device's own
+// record, which the next pointer event rewrites (state, scene and global
+// position): a copy kept for later would be handed back with a later
+// event's point, a release on Finish with the place of the press before
+// it, say, which then misses the button. So a pointer event is kept as its
+// values and made again when it is handed back, as Qt makes it from the
+// window system's just before it sends it.
+std::function<std::unique_ptr<QEvent>()> Keep(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto& e = static_cast<const QMouseEvent&>(event);
+            return [type = e.type(), pos = e.position(), scene = e.scenePosition(), global = e.globalPosition(),
+                    button = e.button(), buttons = e.buttons(), modifiers = e.modifiers(), source = e.source(),
+                    device = e.pointingDevice(), time = e.timestamp(), doubleClick = MouseEvent(e).doubleClick()] {
+                auto m =
+                    std::make_unique<MouseEvent>(type, pos, scene, global, button, buttons, modifiers, source, device);
+                m->setTimestamp(time);
+                m->setDoubleClick(doubleClick);
+                return std::unique_ptr<QEvent>(std::move(m));
+            };
+        }
+        case QEvent::Enter: {
+            const auto& e = static_cast<const QEnterEvent&>(event);
+            return [pos = e.position(), scene = e.scenePosition(), global = e.globalPosition(),
+                    device = e.pointingDevice(), time = e.timestamp()] {
+                auto m = std::make_unique<QEnterEvent>(pos, scene, global, device);
+                m->setTimestamp(time);
+                return std::unique_ptr<QEvent>(std::move(m));
+            };
+        }
+        case QEvent::Wheel: {
+            const auto& e = static_cast<const QWheelEvent&>(event);
+            return [pos = e.position(), global = e.globalPosition(), pixels = e.pixelDelta(), angle = e.angleDelta(),
+                    buttons = e.buttons(), modifiers = e.modifiers(), phase = e.phase(), inverted = e.inverted(),
+                    source = e.source(), device = e.pointingDevice(), time = e.timestamp()] {
+                auto m = std::make_unique<QWheelEvent>(pos, global, pixels, angle, buttons, modifiers, phase, inverted,
+                                                       source, device);
+                m->setTimestamp(time);
+                return std::unique_ptr<QEvent>(std::move(m));
+            };
+        }
+        default: {
+            // Keys, leaving, closing and shortcuts carry no point. (Touch
+            // and tablet events would share theirs; no window of this
+            // program is given them by X11 without such a device.)
+            std::shared_ptr<QEvent> copy(event.clone());
+            return [copy] { return std::unique_ptr<QEvent>(copy->clone()); };
+        }
+    }
+}
+
 // What the window system sends a window when the user acts on it. Qt makes
 // the widgets' own events from these once they reach the window.
 bool IsUserInput(const QObject* receiver, const QEvent* event) {
@@ -46,13 +113,15 @@ void HeldInput::deliver() {
     while (!held_.empty()) {
         Held h = std::move(held_.front());
         held_.pop_front();
-        if (h.receiver) QCoreApplication::sendEvent(h.receiver, h.event.get());
+        if (!h.receiver) continue;
+        const std::unique_ptr<QEvent> event = h.remake();
+        QCoreApplication::sendEvent(h.receiver, event.get());
     }
 }
 
 bool HeldInput::eventFilter(QObject* receiver, QEvent* event) {
     if (!holding_ || !IsUserInput(receiver, event)) return false;
-    held_.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+    held_.push_back({receiver, Keep(*event)});
     // Not taken by the window yet; the copy is what will be.
     event->ignore();
     return true;

@@ -41,7 +41,8 @@ protected:
 private:
     struct Held {
         QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
+        // Makes the event as it arrived, at the moment it is handed back.
+        std::function<std::unique_ptr<QEvent>()> remake;
     };
     std::deque<Held> held_;
     bool holding_ = false;
