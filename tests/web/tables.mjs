@@ -44,27 +44,35 @@ export function entries() {
   return [...block.matchAll(/\{"(\w*)",\s*NC_\("[\w.]+",\s*"([^"]*)"\)/g)].map((m) => ({ id: m[1], caption: m[2] }));
 }
 
-// The layout's named texts: kRowNames[0..2] and the k...Name constants.
+// The layout's named texts (Russian): kRowNames[0..2] and the k...Name constants.
 function layoutTexts() {
   const h = read('app/layout.h');
   const texts = {};
-  const rows = h.match(/kRowNames\[kRows\] = \{([^}]*)\}/)[1];
-  [...rows.matchAll(/"([^"]*)"/g)].forEach((m, i) => (texts[`kRowNames[${i}]`] = m[1]));
-  for (const m of h.matchAll(/constexpr std::string_view (k\w+Name) = "([^"]*)"/g)) texts[m[1]] = m[2];
+  const rows = h.match(/kRowNames\[kRows\] = \{([\s\S]*?)\};/)[1];
+  [...rows.matchAll(/NC_\("[\w.]+",\s*"([^"]*)"\)/g)].forEach((m, i) => (texts[`kRowNames[${i}]`] = m[1]));
+  for (const m of h.matchAll(/constexpr Text (k\w+Name) = NC_\("[\w.]+",\s*"([^"]*)"\)/g)) texts[m[1]] = m[2];
   return texts;
 }
 
-// The layout's controls: name, kind, parent, place and caption.
+// The layout's controls: name, kind, parent, place, caption and hint (Russian).
 export function layoutControls() {
   const block = read('app/layout.h').match(/kControls = std::to_array<Control>\(\{([\s\S]*?)\n\}\);/)[1];
-  // A caption is a string or one of the layout's named texts; a row may go
-  // on with a button's command and a spoken name.
-  const text = layoutTexts();
-  const caption = (c) => (c.startsWith('"') ? c.slice(1, -1) : text[c]);
-  const row =
-    /\{"(\w+)",\s*Kind::(\w+),\s*Parent::(\w+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*("[^"]*"|\w+(?:\[\d\])?),\s*"([^"]*)"/g;
+  // A caption is none ({}), words every language shows alike, a text, or
+  // one of the layout's named texts; a row may go on with a button's
+  // command and a spoken name.
+  const named = layoutTexts();
+  const token = String.raw`(\{\}|Verbatim\("[^"]*"\)|NC_\("[\w.]+",\s*"[^"]*"\)|\w+(?:\[\d\])?)`;
+  const words = (t) => {
+    if (t === '{}') return '';
+    const quoted = t.match(/"([^"]*)"\)$/);
+    return quoted ? quoted[1] : named[t];
+  };
+  const row = new RegExp(
+    String.raw`\{"(\w+)",\s*Kind::(\w+),\s*Parent::(\w+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*` + token + String.raw`,\s*` + token,
+    'g',
+  );
   return [...block.matchAll(row)].map((m) => ({
-    name: m[1], kind: m[2], parent: m[3], left: +m[4], top: +m[5], width: +m[6], height: +m[7], caption: caption(m[8]),
-    hint: m[9],
+    name: m[1], kind: m[2], parent: m[3], left: +m[4], top: +m[5], width: +m[6], height: +m[7], caption: words(m[8]),
+    hint: words(m[9]),
   }));
 }
