@@ -13,7 +13,7 @@ start_xvfb || exit 1
 unset LC_ALL LC_MESSAGES LANGUAGE QT_QPA_PLATFORM
 failed=0
 check() {  # LANG, LANGUAGE, the title wanted
-    local lang=$1 language=$2 want=$3 pid found= i
+    local lang=$1 language=$2 want=$3 pid found='' i
     LANG=$lang LANGUAGE=$language "$program" >/dev/null 2>&1 &
     pid=$!
     # Until the window shows or the program ends: only a hang takes 120 s.
