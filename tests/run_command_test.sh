@@ -78,11 +78,12 @@ check "run command on an X server shows the window" on_x
 # The screenshot tool, as scripts/screenshot.sh builds and runs it.
 screenshots() {
     bash "$top/scripts/screenshot.sh" "$work/shots" >"$work/shots.log" 2>&1 &&
-        [ -s "$work/shots/screenshot-light.png" ] && [ -s "$work/shots/screenshot-dark.png" ] && return 0
+        [ -s "$work/shots/screenshot-light.png" ] && [ -s "$work/shots/screenshot-dark.png" ] &&
+        [ -s "$work/shots/screenshot-en-light.png" ] && return 0
     sed 's/^/  /' "$work/shots.log"
     return 1
 }
-check "screenshot script writes both pictures" screenshots
+check "screenshot script writes its three pictures" screenshots
 
 # Every build/release path in the README, docs/ and the scripts exists.
 named_paths() {

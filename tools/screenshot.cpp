@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a screenshot of the window in the middle of a run, on whatever
 // display it is started on (a virtual one in scripts/screenshot.sh):
-// screenshot <file.png>. The run goes on a virtual clock, so the moment is
-// reached at once.
+// screenshot [--lang ru|en] <file.png> (Russian unless told). The run goes
+// on a virtual clock, so the moment is reached at once.
 #include <cstdio>
+#include <string_view>
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,10 +16,22 @@
 #include "app/command.h"
 #include "app/qt/appearance.h"
 #include "app/qt/main_window.h"
+#include "app/starting_row.h"
 
 int main(int argc, char** argv) {
+    std::string_view language = "ru";
+    if (argc == 4 && std::string_view(argv[1]) == "--lang") {
+        const varno::Parsed<std::string_view> chosen = varno::ParseLanguage(argv[2]);
+        if (!chosen.value) {
+            std::fprintf(stderr, "screenshot: --lang: %s\n", chosen.error.c_str());
+            return 2;
+        }
+        language = *chosen.value;
+        argv[1] = argv[3];
+        argc = 2;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: screenshot <file.png>\n");
+        std::fprintf(stderr, "usage: screenshot [--lang ru|en] <file.png>\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -28,7 +41,7 @@ int main(int argc, char** argv) {
     bool saved = false;
     int calls = 0;
     varno::VirtualClock clock;
-    varno::MainWindow window(&clock);
+    varno::MainWindow window(&clock, {}, nullptr, varno::Catalogue::For(language));
     window.toolkit().setWaitHook([&](varno::QtToolkit::Wait kind, varno::Micros from, varno::Micros to) {
         // Linear selection into the auxiliary row, a third of the way in,
         // while a probe is lit: bars in two rows, highlights, listing, watch.
