@@ -29,9 +29,7 @@ mergeInto(LibraryManager.library, {
   varno_page_announcer: function () { return VarnoPage.announcer(); },
   varno_page_set_text: function (id, text) { VarnoPage.setText(id, UTF8ToString(text)); },
   varno_page_set_enabled: function (id, on) { VarnoPage.setEnabled(id, on); },
-  varno_page_chooser_add: function (id, caption, selectable) {
-    VarnoPage.chooserAdd(id, UTF8ToString(caption), selectable);
-  },
+  varno_page_chooser_add: function (id, caption) { VarnoPage.chooserAdd(id, UTF8ToString(caption)); },
   varno_page_chooser_set: function (id, index) { VarnoPage.chooserSet(id, index); },
   varno_page_watch_clear: function (id) { VarnoPage.watchClear(id); },
   varno_page_watch_append: function (id, name, value) {
@@ -48,7 +46,13 @@ mergeInto(LibraryManager.library, {
   varno_page_announce: function (id, text) { VarnoPage.announce(id, UTF8ToString(text)); },
 
   varno_page_now: function () { return performance.now(); },
-  varno_page_take_input: function () { return VarnoPage.takeInput(); },
+  varno_page_take_input: function (kind, arg) {
+    const input = VarnoPage.takeInput();
+    if (!input) return 0;
+    HEAP32[kind >> 2] = input[0];
+    HEAP32[arg >> 2] = input[1];
+    return 1;
+  },
   varno_page_take_fade: function () { return VarnoPage.takeFade(); },
   varno_page_arm_fade: function (ms) { VarnoPage.armFade(ms); },
   varno_page_wait_hook: function (kind, ms) {

@@ -23,7 +23,7 @@ int varno_page_bar(const char* name, int left, int top, int height, int colour);
 int varno_page_announcer();
 void varno_page_set_text(int id, const char* text);
 void varno_page_set_enabled(int id, int on);
-void varno_page_chooser_add(int id, const char* caption, int selectable);
+void varno_page_chooser_add(int id, const char* caption);
 void varno_page_chooser_set(int id, int index);
 void varno_page_watch_clear(int id);
 void varno_page_watch_append(int id, const char* name, const char* value);
@@ -120,7 +120,7 @@ void PageWatch::append(const std::string& name, const std::string& text) {
 }
 
 void PageChooser::choose(int index) {
-    // Only entries are offered; a separator runs nothing, as in the window.
+    // A separator may be chosen, as in the window; Start with it runs nothing.
     if (index < -1 || index >= kEntryCount) return;
     index_ = index;
     varno_page_chooser_set(id_, index);
@@ -158,7 +158,7 @@ struct PageControls::Maker {
     }
     ChooserControl* chooser(const layout::Control& l) {
         const int id = varno_page_chooser(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height);
-        for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption).c_str(), e.routine != nullptr);
+        for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption).c_str());
         varno_page_chooser_set(id, -1);
         return &c.chooser_.emplace_back(id);
     }

@@ -4,7 +4,8 @@
 extern "C" {
 // library.js
 double varno_page_now();
-int varno_page_take_input();
+// The oldest input the page holds, if any: 1 and its kind and argument.
+int varno_page_take_input(int* kind, int* arg);
 int varno_page_take_fade();
 void varno_page_arm_fade(int ms);
 void varno_page_sleep(int ms);  // suspends
@@ -38,8 +39,8 @@ void PageLoop::processMessages() {
     }
     // One at a time from the front: what a delivered input does may process
     // messages itself, and must find the rest in order.
-    for (int packed; (packed = varno_page_take_input()) >= 0;)
-        hooks_.deliver({static_cast<InputKind>(packed >> 16), packed & 0xffff});
+    for (int kind = 0, arg = 0; varno_page_take_input(&kind, &arg);)
+        hooks_.deliver({static_cast<InputKind>(kind), arg});
     resumeFading();
     yieldToPage();
 }

@@ -62,16 +62,47 @@ test('the bars start as the window\'s: a staircase in row 0, every other slot an
   assert.deepEqual([bars[0].id, bars[26].id, bars[52].id, bars[53].id], ['bar_0_0', 'bar_1_0', 'tempBar', 'bar_2_0']);
 });
 
-test('the chooser offers the 17 entries with nothing chosen, and the separators cannot be chosen', async () => {
+test('the chooser offers the 17 entries with nothing chosen, the separators among them, as the window does', async () => {
   const page = await h.open();
   const options = await page.evaluate(() => [...document.querySelectorAll('#chooser option')].map((o) => ({
     text: o.textContent, disabled: o.disabled,
   })));
-  assert.deepEqual(options, entries().map((e) => ({ text: e.caption, disabled: e.id === '' })));
+  assert.deepEqual(options, entries().map((e) => ({ text: e.caption, disabled: false })));
   assert.equal(await page.evaluate(() => document.getElementById('chooser').selectedIndex), -1);
   for (const name of ['Запустить', 'Завершить', '<<', '<>', '>>', 'Pause', 'Next', 'Continue'])
     assert.equal(await button(page, name).isEnabled(), true, name);
   assert.deepEqual(await counters(page), { comparisons: '0', exchanges: '0' });
+});
+
+test('Start with a separator or with nothing chosen runs nothing and only leaves Finish disabled, as in the window', async () => {
+  const separators = entries().flatMap((e, i) => (e.id === '' ? [i] : []));
+  assert.equal(separators.length, 2);
+  // A choice of nothing (-1) must reach the program as such, not as some
+  // other input: after a real entry, it undoes the choice.
+  const chooseNothing = (page) => page.evaluate(() => {
+    const s = document.getElementById('chooser');
+    s.selectedIndex = -1;
+    s.dispatchEvent(new Event('change'));
+  });
+  const cases = [
+    ...separators.map((i) => ({ name: `separator ${i}`, choose: (page) => page.selectOption('#chooser', { index: i }) })),
+    { name: 'nothing after an entry', choose: async (page) => {
+      await page.selectOption('#chooser', { label: 'Линейная вставка' });
+      await chooseNothing(page);
+    } },
+  ];
+  for (const c of cases) {
+    const page = await h.open('?input=desc&clock=virtual');
+    await c.choose(page);
+    await button(page, 'Запустить').click();
+    await page.waitForFunction(() => document.getElementById('finish').disabled, null, { timeout: 5000 });
+    for (const name of ['Запустить', '<<', '<>', '>>'])
+      assert.equal(await button(page, name).isEnabled(), true, `${c.name}: ${name}`);
+    assert.deepEqual(await counters(page), { comparisons: '0', exchanges: '0' }, c.name);
+    assert.deepEqual(await row0(page), [...ascending].reverse(), c.name);
+    assert.equal(await page.locator('#listing li').count(), 0, c.name);
+    assert.deepEqual(page.messages, [], c.name);
+  }
 });
 
 test('the address options choose the entry and the input; a wrong value is reported and left at its default', async () => {

@@ -49,7 +49,9 @@ var VarnoPage = (function () {
   });
 
   function enqueue(kind, arg) {
-    queue.push(kind * 65536 + arg);
+    // Kind and argument stay apart: any argument, a negative one too, reaches
+    // the program as it was given.
+    queue.push([kind, arg]);
     if (busy) return;
     // A tick's box must be set after its click has been dispatched, or the
     // browser's undoing of the prevented click would clear it again.
@@ -69,8 +71,8 @@ var VarnoPage = (function () {
 
   async function drain() {
     while (!busy && queue.length) {
-      const packed = queue.shift();
-      await call('varno_input', ['number', 'number'], [Math.floor(packed / 65536), packed % 65536]);
+      const input = queue.shift();
+      await call('varno_input', ['number', 'number'], input);
     }
   }
 
@@ -150,10 +152,11 @@ var VarnoPage = (function () {
       el.addEventListener('change', function () { enqueue(CHOOSE, el.selectedIndex); });
       return add(el, name, area, left, top, width, height);
     },
-    chooserAdd: function (id, caption, selectable) {
+    // A separator is an entry like any other, as in the window: Start with
+    // it runs nothing.
+    chooserAdd: function (id, caption) {
       const option = document.createElement('option');
       option.textContent = caption;
-      option.disabled = !selectable;
       els[id].appendChild(option);
     },
     chooserSet: function (id, index) { els[id].selectedIndex = index; },
@@ -258,7 +261,7 @@ var VarnoPage = (function () {
     setText: function (id, text) { els[id].textContent = text; },
     setEnabled: function (id, on) { els[id].disabled = !on; },
 
-    takeInput: function () { return queue.length ? queue.shift() : -1; },
+    takeInput: function () { return queue.shift(); },
     takeFade: function () {
       const due = fadeDue;
       fadeDue = false;
