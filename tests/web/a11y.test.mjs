@@ -212,9 +212,12 @@ test('from the keyboard alone: the tab order, a visible focus ring, choose, star
   }
   assert.deepEqual(order, ['chooser', 'start', 'ascending', 'shuffle', 'descending', 'watch', 'pause']);
 
-  // Back to the chooser; an arrow chooses the first entry.
+  // Back to the chooser; the arrows choose, the separator on top first, as
+  // in the window.
   for (let i = 0; i < 10 && (await focused()).id !== 'chooser'; ++i) await page.keyboard.press('Shift+Tab');
   assert.equal((await focused()).id, 'chooser');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForFunction(() => document.getElementById('chooser').selectedIndex === 0);
   await page.keyboard.press('ArrowDown');
   await page.waitForFunction(() => document.getElementById('chooser').selectedIndex === 1);
   assert.equal(await page.evaluate(() => document.getElementById('chooser').selectedOptions[0].textContent), 'Пузырёк');
