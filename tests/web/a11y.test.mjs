@@ -81,17 +81,19 @@ const heard = (page) => page.evaluate(() => window.heard);
 const nextAnnouncement = (page, n) =>
   page.waitForFunction((k) => window.heard.length > k, n, { polling: 20, timeout: 30000 });
 
-test('axe-core finds no violation at rest, at a stop and after a run, in either scheme', async () => {
-  for (const colorScheme of ['light', 'dark']) {
-    const page = await h.open('?entry=bubble&input=desc&speed=16', { colorScheme });
-    assert.deepEqual(await audit(page), [], `at rest, ${colorScheme}`);
+test('axe-core finds no violation at rest, at a stop and after a run, in either scheme and either layout', async () => {
+  const layouts = [{}, { width: 390, height: 844, scale: 3, mobile: true }];
+  for (const [colorScheme, layout] of layouts.flatMap((l) => [['light', l], ['dark', l]])) {
+    const page = await h.open('?entry=bubble&input=desc&speed=16', { colorScheme, ...layout });
+    const where = `${colorScheme}, ${layout.mobile ? 'touch' : 'window'} layout`;
+    assert.deepEqual(await audit(page), [], `at rest, ${where}`);
     await button(page, 'Запустить').click();
     await button(page, 'Pause').click();
     await stopped(page);
-    assert.deepEqual(await audit(page), [], `at a stop, ${colorScheme}`);
+    assert.deepEqual(await audit(page), [], `at a stop, ${where}`);
     await button(page, 'Завершить').click();
     await ended(page);
-    assert.deepEqual(await audit(page), [], `after a run, ${colorScheme}`);
+    assert.deepEqual(await audit(page), [], `after a run, ${where}`);
     assert.deepEqual(page.messages, []);
   }
 });

@@ -63,8 +63,12 @@ export async function start() {
   return {
     url,
     browser,
-    async open(query = '', { width = 1015, height = 711, scale = 1, init, colorScheme = 'light' } = {}) {
-      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, colorScheme });
+    // `mobile`: a phone's or a tablet's browser, as Playwright emulates one
+    // (a touch screen, the viewport meta tag honoured).
+    async open(query = '', { width = 1015, height = 711, scale = 1, init, colorScheme = 'light', mobile = false } = {}) {
+      const context = await browser.newContext({
+        viewport: { width, height }, deviceScaleFactor: scale, colorScheme, isMobile: mobile, hasTouch: mobile,
+      });
       contexts.push(context);
       const page = await context.newPage();
       if (init) await page.addInitScript(init);

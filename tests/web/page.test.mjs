@@ -128,8 +128,8 @@ test('the address options choose the entry and the input; a wrong value is repor
   }
 });
 
-test('the window area scales as a whole to the viewport and keeps its proportions', async () => {
-  for (const [width, height] of [[1920, 1080], [800, 400], [2030, 1422]]) {
+test('with a mouse and room for its width, the window area scales as a whole to the viewport and keeps its proportions', async () => {
+  for (const [width, height] of [[1920, 1080], [1200, 600], [2030, 1422]]) {
     const page = await h.open('', { width, height });
     const r = await page.evaluate(() => document.getElementById('window').getBoundingClientRect().toJSON());
     const scale = Math.min(width / 1015, height / 711);

@@ -7,6 +7,7 @@
 
 var VarnoPage = (function () {
   const WIDTH = 1015, HEIGHT = 711;
+  const TOUCH_MARGIN = 8;  // style.css: the touch layout's padding
   const CLICK = 0, TICK = 1, CHOOSE = 2;
   const COLOURS = ['red', 'yellow', 'face'];
   const area = document.getElementById('window');
@@ -103,13 +104,38 @@ var VarnoPage = (function () {
     revealing = { box: box, item: item };
   }
 
+  // The window's layout with a mouse on a screen wide enough for its text
+  // at the size it was drawn for; on a touch screen or a narrower one, the
+  // touch layout (style.css): the same elements in one column, the bar
+  // area stretched to the width. Decided again whenever either changes, so
+  // turning a phone switches layouts in the middle of a run.
+  const windowLayout = window.matchMedia('(pointer: fine) and (min-width: ' + WIDTH + 'px)');
   function fit() {
+    const touch = !windowLayout.matches;
+    document.documentElement.classList.toggle('touch', touch);
+    if (touch) {
+      area.style.transform = area.style.left = area.style.top = '';
+      if (!barArea) return;
+      // The bar area keeps its own coordinates (the program moves the bars
+      // in them) and is drawn stretched: to the width, and in height to a
+      // share of the screen, never so low that the rows' captions no longer
+      // fit between the rows.
+      const w = document.documentElement.clientWidth - 2 * TOUCH_MARGIN;
+      const h = window.innerHeight;
+      const width = parseFloat(barArea.style.width), height = parseFloat(barArea.style.height);
+      const kx = Math.min(1.5, w / width);
+      const ky = Math.max(0.55, Math.min(1.15 * kx, (0.7 * h) / height, (h - 2 * TOUCH_MARGIN) / height));
+      barArea.style.setProperty('--kx', kx);
+      barArea.style.setProperty('--ky', ky);
+      return;
+    }
     const scale = Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
     area.style.transform = 'scale(' + scale + ')';
     area.style.left = Math.max(0, (window.innerWidth - WIDTH * scale) / 2) + 'px';
     area.style.top = Math.max(0, (window.innerHeight - HEIGHT * scale) / 2) + 'px';
   }
   window.addEventListener('resize', fit);
+  windowLayout.addEventListener('change', fit);
   fit();
 
   return {
@@ -119,7 +145,9 @@ var VarnoPage = (function () {
       el.setAttribute('role', 'group');
       el.setAttribute('aria-label', accessibleName);
       barArea = el;
-      return add(el, name, area, left, top, width, height);
+      const id = add(el, name, area, left, top, width, height);
+      fit();
+      return id;
     },
     label: function (name, inBarArea, left, top, caption, heardAfter) {
       const el = document.createElement('span');
