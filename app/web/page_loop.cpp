@@ -46,6 +46,7 @@ void PageLoop::processMessages() {
 }
 
 void PageLoop::yieldToPage() {
+    if (opening_) return;
     // On the virtual clock the page only needs to stay responsive, not to
     // see every frame: a turn every few milliseconds of real time is enough,
     // and a whole run then takes a fraction of a second.

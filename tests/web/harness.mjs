@@ -4,6 +4,7 @@
 // playwright-core (which never fetches a browser of its own here).
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -20,7 +21,9 @@ export const site = process.env.VARNO_WEB_SITE || path.resolve(here, '../../buil
 export const chromiumPath = process.env.VARNO_CHROMIUM || '/usr/bin/chromium';
 
 // Serves the site's files, nothing else; resolves to the server's address.
-export async function serve(dir = site) {
+// `gzip`: compressed for a browser that accepts it, as most web servers
+// send text and WebAssembly.
+export async function serve(dir = site, { gzip = false } = {}) {
   const server = createServer(async (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name === '/' ? 'index.html' : name);
@@ -30,7 +33,11 @@ export async function serve(dir = site) {
     }
     try {
       const body = await readFile(file);
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' }).end(body);
+      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+      if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+        headers['Content-Encoding'] = 'gzip';
+        res.writeHead(200, headers).end(gzipSync(body, { level: 9 }));
+      } else res.writeHead(200, headers).end(body);
     } catch {
       res.writeHead(404).end();
     }
