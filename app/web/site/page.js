@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the program: the elements the module makes through
-// library.js, the queue of what the user does, the fade beat's timer, and
-// the scaling of the window's area to the viewport. No logic of the program
-// lives here.
+// The page around the program: the elements the module makes (its calls
+// are in page_controls.cpp and page_loop.cpp), the queue of what the user
+// does, the fade beat's timer, and the choice of layout and the scaling of
+// the window's area to the viewport. No logic of the program lives here.
 'use strict';
 
 var VarnoPage = (function () {
