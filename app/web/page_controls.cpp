@@ -9,11 +9,13 @@
 
 #include "algorithms/entries.h"
 #include "app/layout.h"
+#include "app/web/page_facts.h"
 #include "app/wiring.h"
 
 // Each call into the page beside its JavaScript: thin calls into VarnoPage
 // (site/page.js), which owns the elements. The element makers return the
 // element's number.
+EM_JS(void, varno_page_configure, (const char* facts), { VarnoPage.configure(JSON.parse(UTF8ToString(facts))); });
 EM_JS(int, varno_page_frame, (const char* name, const char* accessibleName, int left, int top, int width, int height),
       { return VarnoPage.frame(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
 EM_JS(int, varno_page_label,
@@ -203,6 +205,7 @@ struct PageControls::Maker {
 };
 
 PageControls::PageControls() {
+    varno_page_configure(PageFactsJson().c_str());
     Maker make{*this};
     views_ = MakeControls(make);
     views_.announcer = &announcer_.emplace_back(varno_page_announcer());

@@ -13,17 +13,11 @@
 
 #include <functional>
 
-#include "port/port.h"
+#include "app/web/page_facts.h"
 #include "port/clock.h"
+#include "port/port.h"
 
 namespace varno::web {
-
-// What the user did on the page, as the page's script queues it.
-enum class InputKind { Click = 0, Tick = 1, Choose = 2 };
-struct Input {
-    InputKind kind;
-    int arg;  // the command, the listing line or the list index
-};
 
 class PageLoop final : public Toolkit {
 public:

@@ -6,10 +6,10 @@
 'use strict';
 
 var VarnoPage = (function () {
-  const WIDTH = 1015, HEIGHT = 711;
   const TOUCH_MARGIN = 8;  // style.css: the touch layout's padding
-  const CLICK = 0, TICK = 1, CHOOSE = 2;
-  const COLOURS = ['red', 'yellow', 'face'];
+  // What the module tells of the program as it opens (page_facts.h): the
+  // window's size, the kinds of input, the bars' colour classes.
+  let facts = null;
   const area = document.getElementById('window');
   const els = [];
   let barArea = null;
@@ -56,7 +56,7 @@ var VarnoPage = (function () {
     if (busy) return;
     // A tick's box must be set after its click has been dispatched, or the
     // browser's undoing of the prevented click would clear it again.
-    if (kind === TICK) setTimeout(drain);
+    if (kind === facts.input.tick) setTimeout(drain);
     else drain();
   }
 
@@ -109,8 +109,9 @@ var VarnoPage = (function () {
   // touch layout (style.css): the same elements in one column, the bar
   // area stretched to the width. Decided again whenever either changes, so
   // turning a phone switches layouts in the middle of a run.
-  const windowLayout = window.matchMedia('(pointer: fine) and (min-width: ' + WIDTH + 'px)');
+  let windowLayout = null;
   function fit() {
+    if (!windowLayout) return;
     const touch = !windowLayout.matches;
     document.documentElement.classList.toggle('touch', touch);
     if (touch) {
@@ -129,16 +130,22 @@ var VarnoPage = (function () {
       barArea.style.setProperty('--ky', ky);
       return;
     }
-    const scale = Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
+    const scale = Math.min(window.innerWidth / facts.width, window.innerHeight / facts.height);
     area.style.transform = 'scale(' + scale + ')';
-    area.style.left = Math.max(0, (window.innerWidth - WIDTH * scale) / 2) + 'px';
-    area.style.top = Math.max(0, (window.innerHeight - HEIGHT * scale) / 2) + 'px';
+    area.style.left = Math.max(0, (window.innerWidth - facts.width * scale) / 2) + 'px';
+    area.style.top = Math.max(0, (window.innerHeight - facts.height * scale) / 2) + 'px';
   }
   window.addEventListener('resize', fit);
-  windowLayout.addEventListener('change', fit);
-  fit();
 
   return {
+    configure: function (given) {
+      facts = given;
+      area.style.width = facts.width + 'px';
+      area.style.height = facts.height + 'px';
+      windowLayout = window.matchMedia('(pointer: fine) and (min-width: ' + facts.width + 'px)');
+      windowLayout.addEventListener('change', fit);
+      fit();
+    },
     frame: function (name, accessibleName, left, top, width, height) {
       const el = document.createElement('div');
       el.className = 'frame';
@@ -171,13 +178,13 @@ var VarnoPage = (function () {
         el.setAttribute('aria-description', keyDescription);
         el.title = keyDescription;
       }
-      el.addEventListener('click', function () { if (command >= 0) enqueue(CLICK, command); });
+      el.addEventListener('click', function () { if (command >= 0) enqueue(facts.input.click, command); });
       return add(el, name, area, left, top, width, height);
     },
     chooser: function (name, accessibleName, left, top, width, height) {
       const el = document.createElement('select');
       el.setAttribute('aria-label', accessibleName);
-      el.addEventListener('change', function () { enqueue(CHOOSE, el.selectedIndex); });
+      el.addEventListener('change', function () { enqueue(facts.input.choose, el.selectedIndex); });
       return add(el, name, area, left, top, width, height);
     },
     // A separator is an entry like any other, as in the window: Start with
@@ -237,7 +244,7 @@ var VarnoPage = (function () {
       // The box changes only when the program takes the tick in.
       box.addEventListener('click', function (e) {
         e.preventDefault();
-        enqueue(TICK, line);
+        enqueue(facts.input.tick, line);
       });
       const span = document.createElement('span');
       span.textContent = text;
@@ -261,7 +268,7 @@ var VarnoPage = (function () {
     },
     bar: function (name, left, top, height, colour) {
       const el = document.createElement('div');
-      el.className = 'bar ' + COLOURS[colour];
+      el.className = 'bar ' + facts.colours[colour];
       el.setAttribute('role', 'img');
       return add(el, name, barArea, left, top, undefined, height);
     },
@@ -285,7 +292,7 @@ var VarnoPage = (function () {
       s.left = left + 'px';
       s.top = top + 'px';
     },
-    barColour: function (id, colour) { els[id].className = 'bar ' + COLOURS[colour]; },
+    barColour: function (id, colour) { els[id].className = 'bar ' + facts.colours[colour]; },
     setText: function (id, text) { els[id].textContent = text; },
     setEnabled: function (id, on) { els[id].disabled = !on; },
 
