@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { start } from './harness.mjs';
-import { entries, layoutControls } from './tables.mjs';
+import { entries, layoutControls, pageFacts } from './tables.mjs';
 import { row0, counters, button, ascending } from './page_state.mjs';
 
 let h;
@@ -129,11 +129,13 @@ test('the address options choose the entry and the input; a wrong value is repor
 });
 
 test('with a mouse and room for its width, the window area scales as a whole to the viewport and keeps its proportions', async () => {
+  const { width: W, height: H } = pageFacts();
+  assert.deepEqual([W, H], [1015, 711]);
   for (const [width, height] of [[1920, 1080], [1200, 600], [2030, 1422]]) {
     const page = await h.open('', { width, height });
     const r = await page.evaluate(() => document.getElementById('window').getBoundingClientRect().toJSON());
-    const scale = Math.min(width / 1015, height / 711);
-    assert.ok(Math.abs(r.width - 1015 * scale) < 0.5 && Math.abs(r.height - 711 * scale) < 0.5, `${width}x${height}`);
+    const scale = Math.min(width / W, height / H);
+    assert.ok(Math.abs(r.width - W * scale) < 0.5 && Math.abs(r.height - H * scale) < 0.5, `${width}x${height}`);
     assert.ok(r.left >= 0 && r.top >= 0 && r.right <= width + 0.5 && r.bottom <= height + 0.5, `${width}x${height}`);
   }
 });
