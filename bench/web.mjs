@@ -10,7 +10,8 @@ import { serve, launch } from '../tests/web/harness.mjs';
 
 const site = path.resolve(process.argv[2] || 'build/web');
 const phoneOnly = process.argv.includes('--phone');
-const row = (figure, measured, target) => console.log(`| ${figure.padEnd(60)} | ${String(measured).padStart(14)} | ${target.padEnd(13)} |`);
+const row = (figure, measured, target) =>
+  console.log(`| ${figure.padEnd(60)} | ${String(measured).padStart(14)} | ${target.padEnd(13)} |`);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
 
 // Counts every timer and frame callback the page asks for, from its first line.
@@ -18,11 +19,15 @@ const countTimers = () => {
   window.timersSet = 0;
   for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
     const original = window[name].bind(window);
-    window[name] = (...args) => { ++window.timersSet; return original(...args); };
+    window[name] = (...args) => {
+      ++window.timersSet;
+      return original(...args);
+    };
   }
   window.longTasks = [];
-  new PerformanceObserver((list) => { for (const e of list.getEntries()) window.longTasks.push(e.duration); })
-    .observe({ type: 'longtask', buffered: true });
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.longTasks.push(e.duration);
+  }).observe({ type: 'longtask', buffered: true });
 };
 
 const { server, url } = await serve(site);
@@ -58,11 +63,16 @@ async function desktop() {
 
   // Navigation to the page ready for a click, each time in a fresh
   // context (nothing cached).
-  const ready = [], parsed = [], module = [];
+  const ready = [],
+    parsed = [],
+    module = [];
   for (let n = 0; n < 15; ++n) {
     const page = await open('');
-    const t = await page.evaluate(() => [performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
-      performance.getEntriesByName('varno-module')[0].startTime, performance.getEntriesByName('varno-ready')[0].startTime]);
+    const t = await page.evaluate(() => [
+      performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
+      performance.getEntriesByName('varno-module')[0].startTime,
+      performance.getEntriesByName('varno-ready')[0].startTime,
+    ]);
     parsed.push(t[0]);
     module.push(t[1]);
     ready.push(t[2]);
@@ -76,13 +86,19 @@ async function desktop() {
   // its first 20 s, then Finish and the silent completion.
   {
     const page = await open('?entry=shell&input=random', countTimers);
-    await page.evaluate(() => { window.longTasks = []; });
+    await page.evaluate(() => {
+      window.longTasks = [];
+    });
     await page.getByRole('button', { name: 'Запустить' }).click();
     await page.waitForTimeout(20000);
     await page.getByRole('button', { name: 'Завершить' }).click();
     await until(page, () => !document.getElementById('start').disabled);
     const tasks = await page.evaluate(() => window.longTasks);
-    row('tasks over 50 ms in 20 s of a run and its Finish', `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''), '0');
+    row(
+      'tasks over 50 ms in 20 s of a run and its Finish',
+      `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''),
+      '0',
+    );
     await page.done();
   }
 
@@ -103,7 +119,11 @@ async function desktop() {
     await page.waitForTimeout(9000);
     await page.getByRole('button', { name: 'Завершить' }).click();
     const ratios = pace(await page.evaluate(() => window.moves));
-    row(`glide pace, neighbours, wall time over ticks (median of ${ratios.length})`, median(ratios).toFixed(3), '1 +- 0.03');
+    row(
+      `glide pace, neighbours, wall time over ticks (median of ${ratios.length})`,
+      median(ratios).toFixed(3),
+      '1 +- 0.03',
+    );
     await page.done();
   }
 
@@ -129,7 +149,7 @@ async function desktop() {
 // down, 750 kbit/s up), a 390 x 844 screen at device-pixel ratio 3.
 async function phone() {
   console.log();
-  console.log('On a phone\'s budget: CPU slowed 4 x, slow 4G, 390 x 844 touch screen');
+  console.log("On a phone's budget: CPU slowed 4 x, slow 4G, 390 x 844 touch screen");
   console.log();
   row('figure', 'measured', 'target');
   row('----', '----', '----');
@@ -139,21 +159,29 @@ async function phone() {
     if (network) {
       await cdp.send('Network.enable');
       await cdp.send('Network.emulateNetworkConditions', {
-        offline: false, latency: 150, downloadThroughput: (1.6e6 / 8) * 0.9, uploadThroughput: (750e3 / 8) * 0.9,
+        offline: false,
+        latency: 150,
+        downloadThroughput: (1.6e6 / 8) * 0.9,
+        uploadThroughput: (750e3 / 8) * 0.9,
       });
     }
     return cdp;
   };
-  const phoneContext = () => browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
-  });
+  const phoneContext = () =>
+    browser.newContext({
+      viewport: { width: 390, height: 844 },
+      deviceScaleFactor: 3,
+      isMobile: true,
+      hasTouch: true,
+    });
   const readyAfter = (page) => page.evaluate(() => performance.getEntriesByName('varno-ready')[0].startTime);
 
   // First visits, each in a fresh context (nothing cached), then a repeat
   // visit of the last served by its service worker.
   for (const gzip of [false, true]) {
     const s = await serve(site, { gzip });
-    const first = [], repeat = [];
+    const first = [],
+      repeat = [];
     for (let n = 0; n < 5; ++n) {
       const context = await phoneContext();
       const page = await context.newPage();
@@ -175,8 +203,11 @@ async function phone() {
     await new Promise((ok) => s.server.close(ok));
     const how = gzip ? 'gzip' : 'uncompressed';
     row(`first visit to ready for a tap, ${how} (median of 5)`, `${median(first).toFixed(0)} ms`, '<= 2500 ms');
-    row(`repeat visit from the service worker, ${how} (median of ${repeat.length})`,
-      repeat.length ? `${median(repeat).toFixed(0)} ms` : 'no worker', '<= 1000 ms');
+    row(
+      `repeat visit from the service worker, ${how} (median of ${repeat.length})`,
+      repeat.length ? `${median(repeat).toFixed(0)} ms` : 'no worker',
+      '<= 1000 ms',
+    );
   }
 
   // A real-time run in the touch layout at 4 x: long tasks from Start on,
@@ -201,11 +232,17 @@ async function phone() {
     await page.getByRole('button', { name: 'Завершить' }).tap();
     await until(page, () => !document.getElementById('start').disabled);
     const tasks = await page.evaluate(() => window.longTasks);
-    row('tasks over 50 ms in 15 s of a run and its Finish, at 4 x', `${tasks.length}` +
-      (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''), '0');
+    row(
+      'tasks over 50 ms in 15 s of a run and its Finish, at 4 x',
+      `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''),
+      '0',
+    );
     const ratios = pace(await page.evaluate(() => window.moves));
-    row(`glide pace at 4 x, neighbours, wall time over ticks (median of ${ratios.length})`, median(ratios).toFixed(3),
-      '1 +- 0.05');
+    row(
+      `glide pace at 4 x, neighbours, wall time over ticks (median of ${ratios.length})`,
+      median(ratios).toFixed(3),
+      '1 +- 0.05',
+    );
     await context.close();
   }
 }
@@ -217,7 +254,11 @@ function pace(moves) {
   const ratios = [];
   for (const [id, t] of moves) {
     const g = glides.get(id);
-    if (g && t - g.last < 100) { g.last = t; ++g.frames; continue; }
+    if (g && t - g.last < 100) {
+      g.last = t;
+      ++g.frames;
+      continue;
+    }
     if (g && g.frames > 1) ratios.push((g.last - g.first) / ((g.frames - 1) * 15.625));
     glides.set(id, { first: t, last: t, frames: 1 });
   }

@@ -25,10 +25,17 @@ function holdMidRun() {
 const { server, url } = await serve(site);
 const browser = await launch();
 try {
-  for (const [name, width, height] of [['upright', 390, 844], ['sideways', 844, 390]])
+  for (const [name, width, height] of [
+    ['upright', 390, 844],
+    ['sideways', 844, 390],
+  ])
     for (const colorScheme of ['light', 'dark']) {
       const context = await browser.newContext({
-        viewport: { width, height }, deviceScaleFactor: 1, isMobile: true, hasTouch: true, colorScheme,
+        viewport: { width, height },
+        deviceScaleFactor: 1,
+        isMobile: true,
+        hasTouch: true,
+        colorScheme,
       });
       const page = await context.newPage();
       await page.addInitScript(holdMidRun);

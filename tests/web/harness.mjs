@@ -13,8 +13,12 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 import { chromium } from 'playwright-core';
 
 const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export const site = process.env.VARNO_WEB_SITE || path.resolve(here, '../../build/web');
@@ -51,8 +55,16 @@ export async function serve(dir = site, { gzip = false } = {}) {
 export const chromiumOptions = {
   executablePath: chromiumPath,
   headless: true,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  args: [
+    '--headless',
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
 };
 
 // playwright-core gives every launch a fresh profile of its own and
@@ -72,9 +84,16 @@ export async function start() {
     browser,
     // `mobile`: a phone's or a tablet's browser, as Playwright emulates one
     // (a touch screen, the viewport meta tag honoured).
-    async open(query = '', { width = 1015, height = 711, scale = 1, init, colorScheme = 'light', mobile = false } = {}) {
+    async open(
+      query = '',
+      { width = 1015, height = 711, scale = 1, init, colorScheme = 'light', mobile = false } = {},
+    ) {
       const context = await browser.newContext({
-        viewport: { width, height }, deviceScaleFactor: scale, colorScheme, isMobile: mobile, hasTouch: mobile,
+        viewport: { width, height },
+        deviceScaleFactor: scale,
+        colorScheme,
+        isMobile: mobile,
+        hasTouch: mobile,
       });
       contexts.push(context);
       const page = await context.newPage();

@@ -17,7 +17,9 @@ function read() {
     try {
       tables = JSON.parse(readFileSync(file, 'utf8'));
     } catch (e) {
-      throw new Error(`the desktop's tables are not readable at ${file} (build the target varno_web_tables_json): ${e.message}`);
+      throw new Error(
+        `the desktop's tables are not readable at ${file} (build the target varno_web_tables_json): ${e.message}`,
+      );
     }
   }
   return tables;

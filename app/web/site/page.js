@@ -6,7 +6,7 @@
 'use strict';
 
 var VarnoPage = (function () {
-  const TOUCH_MARGIN = 8;  // style.css: the touch layout's padding
+  const TOUCH_MARGIN = 8; // style.css: the touch layout's padding
   // What the module tells of the program as it opens (page_facts.h): the
   // window's size, the kinds of input, the bars' colour classes.
   let facts = null;
@@ -85,7 +85,9 @@ var VarnoPage = (function () {
   channel.port1.onmessage = function () {
     const w = wakeUps;
     wakeUps = [];
-    w.forEach(function (f) { f(); });
+    w.forEach(function (f) {
+      f();
+    });
   };
 
   // The current line is scrolled into view once per frame, just before the
@@ -93,14 +95,15 @@ var VarnoPage = (function () {
   // the browser lay out the whole page hundreds of times a second.
   let revealing = null;
   function reveal(box, item) {
-    if (!revealing) requestAnimationFrame(function () {
-      const r = revealing;
-      revealing = null;
-      // Scrolled within the listing only, never the page.
-      if (r.item.offsetTop < r.box.scrollTop) r.box.scrollTop = r.item.offsetTop;
-      else if (r.item.offsetTop + r.item.offsetHeight > r.box.scrollTop + r.box.clientHeight)
-        r.box.scrollTop = r.item.offsetTop + r.item.offsetHeight - r.box.clientHeight;
-    });
+    if (!revealing)
+      requestAnimationFrame(function () {
+        const r = revealing;
+        revealing = null;
+        // Scrolled within the listing only, never the page.
+        if (r.item.offsetTop < r.box.scrollTop) r.box.scrollTop = r.item.offsetTop;
+        else if (r.item.offsetTop + r.item.offsetHeight > r.box.scrollTop + r.box.clientHeight)
+          r.box.scrollTop = r.item.offsetTop + r.item.offsetHeight - r.box.clientHeight;
+      });
     revealing = { box: box, item: item };
   }
 
@@ -123,7 +126,8 @@ var VarnoPage = (function () {
       // fit between the rows.
       const w = document.documentElement.clientWidth - 2 * TOUCH_MARGIN;
       const h = window.innerHeight;
-      const width = parseFloat(barArea.style.width), height = parseFloat(barArea.style.height);
+      const width = parseFloat(barArea.style.width),
+        height = parseFloat(barArea.style.height);
       const kx = Math.min(1.5, w / width);
       const ky = Math.max(0.55, Math.min(1.15 * kx, (0.7 * h) / height, (h - 2 * TOUCH_MARGIN) / height));
       barArea.style.setProperty('--kx', kx);
@@ -178,13 +182,17 @@ var VarnoPage = (function () {
         el.setAttribute('aria-description', keyDescription);
         el.title = keyDescription;
       }
-      el.addEventListener('click', function () { if (command >= 0) enqueue(facts.input.click, command); });
+      el.addEventListener('click', function () {
+        if (command >= 0) enqueue(facts.input.click, command);
+      });
       return add(el, name, area, left, top, width, height);
     },
     chooser: function (name, accessibleName, left, top, width, height) {
       const el = document.createElement('select');
       el.setAttribute('aria-label', accessibleName);
-      el.addEventListener('change', function () { enqueue(facts.input.choose, el.selectedIndex); });
+      el.addEventListener('change', function () {
+        enqueue(facts.input.choose, el.selectedIndex);
+      });
       return add(el, name, area, left, top, width, height);
     },
     // A separator is an entry like any other, as in the window: Start with
@@ -194,7 +202,9 @@ var VarnoPage = (function () {
       option.textContent = caption;
       els[id].appendChild(option);
     },
-    chooserSet: function (id, index) { els[id].selectedIndex = index; },
+    chooserSet: function (id, index) {
+      els[id].selectedIndex = index;
+    },
     watch: function (name, accessibleName, left, top, width, height, nameColumn, valueColumn) {
       const box = document.createElement('div');
       box.className = 'watch';
@@ -203,14 +213,17 @@ var VarnoPage = (function () {
       // A stop in the tab order, as the window's watch is, so the keys can
       // scroll it.
       table.tabIndex = 0;
-      table.innerHTML = '<colgroup><col class="name"><col class="value"></colgroup>' +
+      table.innerHTML =
+        '<colgroup><col class="name"><col class="value"></colgroup>' +
         '<thead><tr><th scope="col"></th><th scope="col"></th></tr></thead><tbody></tbody>';
       table.querySelectorAll('th')[0].textContent = nameColumn;
       table.querySelectorAll('th')[1].textContent = valueColumn;
       box.appendChild(table);
       return add(box, name, area, left, top, width, height);
     },
-    watchClear: function (id) { els[id].querySelector('tbody').replaceChildren(); },
+    watchClear: function (id) {
+      els[id].querySelector('tbody').replaceChildren();
+    },
     watchAppend: function (id, name, value) {
       const row = document.createElement('tr');
       const n = document.createElement('td');
@@ -232,7 +245,9 @@ var VarnoPage = (function () {
       box.appendChild(list);
       return add(box, name, area, left, top, width, height);
     },
-    listingClear: function (id) { els[id].firstChild.replaceChildren(); },
+    listingClear: function (id) {
+      els[id].firstChild.replaceChildren();
+    },
     listingAdd: function (id, text, enabled) {
       const list = els[id].firstChild;
       const line = list.children.length;
@@ -252,7 +267,9 @@ var VarnoPage = (function () {
       item.append(box, span);
       list.appendChild(item);
     },
-    listingCheck: function (id, line, on) { els[id].firstChild.children[line].firstChild.checked = !!on; },
+    listingCheck: function (id, line, on) {
+      els[id].firstChild.children[line].firstChild.checked = !!on;
+    },
     listingSelect: function (id, line) {
       const box = els[id];
       const old = box.querySelector('li.current');
@@ -272,7 +289,9 @@ var VarnoPage = (function () {
       el.setAttribute('role', 'img');
       return add(el, name, barArea, left, top, undefined, height);
     },
-    barName: function (id, name) { els[id].setAttribute('aria-label', name); },
+    barName: function (id, name) {
+      els[id].setAttribute('aria-label', name);
+    },
     // The polite live region: each announcement a node of its own, so one
     // that repeats the last is still heard.
     announcer: function () {
@@ -292,11 +311,19 @@ var VarnoPage = (function () {
       s.left = left + 'px';
       s.top = top + 'px';
     },
-    barColour: function (id, colour) { els[id].className = 'bar ' + facts.colours[colour]; },
-    setText: function (id, text) { els[id].textContent = text; },
-    setEnabled: function (id, on) { els[id].disabled = !on; },
+    barColour: function (id, colour) {
+      els[id].className = 'bar ' + facts.colours[colour];
+    },
+    setText: function (id, text) {
+      els[id].textContent = text;
+    },
+    setEnabled: function (id, on) {
+      els[id].disabled = !on;
+    },
 
-    takeInput: function () { return queue.shift(); },
+    takeInput: function () {
+      return queue.shift();
+    },
     takeFade: function () {
       const due = fadeDue;
       fadeDue = false;
@@ -357,14 +384,21 @@ function keepForOffline() {
   }
   const takeOver = function (worker) {
     if (!worker) return;
-    const ask = function () { if (worker.state === 'installed') worker.postMessage('take-over'); };
+    const ask = function () {
+      if (worker.state === 'installed') worker.postMessage('take-over');
+    };
     ask();
     worker.addEventListener('statechange', ask);
   };
-  navigator.serviceWorker.register('service-worker.js').then(function (registration) {
-    takeOver(registration.waiting || registration.installing);
-    registration.addEventListener('updatefound', function () { takeOver(registration.installing); });
-  }, function (error) {
-    console.warn('varno: the page is not kept for use without a network here: ' + error.message);
-  });
+  navigator.serviceWorker.register('service-worker.js').then(
+    function (registration) {
+      takeOver(registration.waiting || registration.installing);
+      registration.addEventListener('updatefound', function () {
+        takeOver(registration.installing);
+      });
+    },
+    function (error) {
+      console.warn('varno: the page is not kept for use without a network here: ' + error.message);
+    },
+  );
 }
