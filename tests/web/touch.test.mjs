@@ -62,7 +62,7 @@ function measure() {
     text: Math.round(text * 100) / 100,
     target: Math.round(Math.min(...controls.map(side)) * 100) / 100,
     box: boxes.length ? Math.round(Math.min(...boxes.map(side)) * 100) / 100 : 0,
-    overflow: root.scrollWidth - root.clientWidth,
+    overflow: Math.max(0, root.scrollWidth - root.clientWidth),
     unreachable,
   };
 }
@@ -75,24 +75,26 @@ test('at every size the page fits the width, draws text, targets and boxes large
     { width: 844, height: 390, scale: 3 },
     { width: 768, height: 1024, scale: 2 },
     { width: 1024, height: 768, scale: 2 },
-    { width: 1366, height: 768, scale: 1, desktop: true },
+    // With a mouse: the window's layout where it fits, else the touch one.
+    { width: 1366, height: 768, scale: 1, mouse: true },
+    { width: 800, height: 600, scale: 1, mouse: true },
   ];
   const rows = [
     '| viewport | layout | smallest text | smallest button | smallest box | overflow |',
     '|---|---|---|---|---|---|',
   ];
   for (const s of sizes) {
-    const page = await h.open('?entry=insertion&input=random&clock=virtual', { ...s, mobile: !s.desktop });
-    const name = `${s.width}x${s.height}`;
+    const page = await h.open('?entry=insertion&input=random&clock=virtual', { ...s, mobile: !s.mouse });
+    const name = `${s.width}x${s.height}${s.mouse ? ' (mouse)' : ''}`;
     // A whole run, so the listing and the watch are filled.
-    await (s.desktop ? button(page, 'Запустить').click() : button(page, 'Запустить').tap());
+    await (s.mouse ? button(page, 'Запустить').click() : button(page, 'Запустить').tap());
     await page.waitForFunction(
       () => !document.getElementById('start').disabled && document.querySelector('#listing li'),
     );
     const m = await page.evaluate(measure);
     const touch = await touchLayout(page);
     rows.push(`| ${name} | ${touch ? 'touch' : 'window'} | ${m.text} | ${m.target} | ${m.box} | ${m.overflow} |`);
-    assert.equal(touch, !s.desktop, name);
+    assert.equal(touch, !s.mouse || s.width < 1015, name);
     assert.equal(m.overflow, 0, `${name}: the page is wider than the viewport`);
     assert.deepEqual(m.unreachable, [], name);
     if (touch) {
