@@ -6,7 +6,6 @@
 'use strict';
 
 var VarnoPage = (function () {
-  const TOUCH_MARGIN = 8; // style.css: the touch layout's padding
   // What the module tells of the program as it opens (page_facts.h): the
   // window's size, the kinds of input, the bars' colour classes.
   let facts = null;
@@ -124,14 +123,17 @@ var VarnoPage = (function () {
       // in them) and is drawn stretched: to the width, and in height to a
       // share of the screen, never so low that the rows' captions no longer
       // fit between the rows.
-      const w = document.documentElement.clientWidth - 2 * TOUCH_MARGIN;
+      const margin = parseFloat(getComputedStyle(area).paddingLeft);
+      const w = document.documentElement.clientWidth - 2 * margin;
       const h = window.innerHeight;
       const width = parseFloat(barArea.style.width),
         height = parseFloat(barArea.style.height);
       const kx = Math.min(1.5, w / width);
-      const ky = Math.max(0.55, Math.min(1.15 * kx, (0.7 * h) / height, (h - 2 * TOUCH_MARGIN) / height));
+      const ky = Math.max(0.55, Math.min(1.15 * kx, (0.7 * h) / height, (h - 2 * margin) / height));
       barArea.style.setProperty('--kx', kx);
       barArea.style.setProperty('--ky', ky);
+      barArea.style.setProperty('--shrink-x', width * (kx - 1) + 'px');
+      barArea.style.setProperty('--shrink-y', height * (ky - 1) + 'px');
       return;
     }
     const scale = Math.min(window.innerWidth / facts.width, window.innerHeight / facts.height);
