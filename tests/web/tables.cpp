@@ -54,8 +54,9 @@ std::string List(const Items& items, One one) {
 
 std::string Tables() {
     using namespace varno;
-    const std::string entries = List(
-        kEntries, [](const Entry& e) { return "{\"id\":" + Quoted(e.id) + ",\"caption\":" + Quoted(e.caption.source) + "}"; });
+    const std::string entries = List(kEntries, [](const Entry& e) {
+        return "{\"id\":" + Quoted(e.id) + ",\"caption\":" + Quoted(e.caption.source) + "}";
+    });
     const std::string controls = List(layout::kControls, [](const layout::Control& c) {
         return "{\"name\":" + Quoted(c.name) + ",\"kind\":\"" + KindName(c.kind) + "\",\"parent\":\"" +
                (c.parent == layout::Parent::BarArea ? "BarArea" : "Window") + "\",\"left\":" + std::to_string(c.left) +
