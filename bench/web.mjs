@@ -2,14 +2,16 @@
 // The page's performance figures in headless chromium on localhost, as rows
 // of the page's table in docs/performance.md: transfer size, time to ready, long
 // tasks during a run, the glide pace, timers at rest, WebAssembly memory.
-// Usage: node bench/web.mjs <site dir>
+// Usage: node bench/web.mjs <site dir> [--phone: the phone's figures only]
 import { readdirSync, readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { serve, launch } from '../tests/web/harness.mjs';
 
 const site = path.resolve(process.argv[2] || 'build/web');
-const row = (figure, measured, target) => console.log(`| ${figure.padEnd(60)} | ${String(measured).padStart(14)} | ${target.padEnd(13)} |`);
+const phoneOnly = process.argv.includes('--phone');
+const row = (figure, measured, target) =>
+  console.log(`| ${figure.padEnd(60)} | ${String(measured).padStart(14)} | ${target.padEnd(13)} |`);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
 
 // Counts every timer and frame callback the page asks for, from its first line.
@@ -17,11 +19,15 @@ const countTimers = () => {
   window.timersSet = 0;
   for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
     const original = window[name].bind(window);
-    window[name] = (...args) => { ++window.timersSet; return original(...args); };
+    window[name] = (...args) => {
+      ++window.timersSet;
+      return original(...args);
+    };
   }
   window.longTasks = [];
-  new PerformanceObserver((list) => { for (const e of list.getEntries()) window.longTasks.push(e.duration); })
-    .observe({ type: 'longtask', buffered: true });
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.longTasks.push(e.duration);
+  }).observe({ type: 'longtask', buffered: true });
 };
 
 const { server, url } = await serve(site);
@@ -38,6 +44,14 @@ async function open(query, init) {
 const until = (page, f, timeout = 600000) => page.waitForFunction(f, null, { timeout, polling: 50 });
 
 try {
+  if (!phoneOnly) await desktop();
+  await phone();
+} finally {
+  await browser.close();
+  server.close();
+}
+
+async function desktop() {
   console.log(`Page figures, ${new Date().toISOString().slice(0, 10)}, headless chromium, localhost`);
   console.log();
   row('figure', 'measured', 'target');
@@ -49,11 +63,16 @@ try {
 
   // Navigation to the page ready for a click, each time in a fresh
   // context (nothing cached).
-  const ready = [], parsed = [], module = [];
+  const ready = [],
+    parsed = [],
+    module = [];
   for (let n = 0; n < 15; ++n) {
     const page = await open('');
-    const t = await page.evaluate(() => [performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
-      performance.getEntriesByName('varno-module')[0].startTime, performance.getEntriesByName('varno-ready')[0].startTime]);
+    const t = await page.evaluate(() => [
+      performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
+      performance.getEntriesByName('varno-module')[0].startTime,
+      performance.getEntriesByName('varno-ready')[0].startTime,
+    ]);
     parsed.push(t[0]);
     module.push(t[1]);
     ready.push(t[2]);
@@ -67,13 +86,19 @@ try {
   // its first 20 s, then Finish and the silent completion.
   {
     const page = await open('?entry=shell&input=random', countTimers);
-    await page.evaluate(() => { window.longTasks = []; });
+    await page.evaluate(() => {
+      window.longTasks = [];
+    });
     await page.getByRole('button', { name: 'Запустить' }).click();
     await page.waitForTimeout(20000);
     await page.getByRole('button', { name: 'Завершить' }).click();
     await until(page, () => !document.getElementById('start').disabled);
     const tasks = await page.evaluate(() => window.longTasks);
-    row('tasks over 50 ms in 20 s of a run and its Finish', `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''), '0');
+    row(
+      'tasks over 50 ms in 20 s of a run and its Finish',
+      `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''),
+      '0',
+    );
     await page.done();
   }
 
@@ -93,17 +118,12 @@ try {
     await page.getByRole('button', { name: 'Запустить' }).click();
     await page.waitForTimeout(9000);
     await page.getByRole('button', { name: 'Завершить' }).click();
-    const moves = await page.evaluate(() => window.moves);
-    // Moves of one bar less than 100 ms apart belong to one glide.
-    const glides = new Map();
-    const ratios = [];
-    for (const [id, t] of moves) {
-      const g = glides.get(id);
-      if (g && t - g.last < 100) { g.last = t; ++g.frames; continue; }
-      if (g && g.frames > 1) ratios.push((g.last - g.first) / ((g.frames - 1) * 15.625));
-      glides.set(id, { first: t, last: t, frames: 1 });
-    }
-    row(`glide pace, neighbours, wall time over ticks (median of ${ratios.length})`, median(ratios).toFixed(3), '1 +- 0.03');
+    const ratios = pace(await page.evaluate(() => window.moves));
+    row(
+      `glide pace, neighbours, wall time over ticks (median of ${ratios.length})`,
+      median(ratios).toFixed(3),
+      '1 +- 0.03',
+    );
     await page.done();
   }
 
@@ -122,7 +142,125 @@ try {
     row('WebAssembly memory after a run', `${(memory / 2 ** 20).toFixed(1)} MB`, '<= 16 MB');
     await page.done();
   }
-} finally {
-  await browser.close();
-  server.close();
+}
+
+// A mid-range phone, as Lighthouse's mobile preset emulates one: the
+// processor slowed four times, slow 4G (150 ms round trip, 1.6 Mbit/s
+// down, 750 kbit/s up), a 390 x 844 screen at device-pixel ratio 3.
+async function phone() {
+  console.log();
+  console.log("On a phone's budget: CPU slowed 4 x, slow 4G, 390 x 844 touch screen");
+  console.log();
+  row('figure', 'measured', 'target');
+  row('----', '----', '----');
+  const slowed = async (page, network) => {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    if (network) {
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', {
+        offline: false,
+        latency: 150,
+        downloadThroughput: (1.6e6 / 8) * 0.9,
+        uploadThroughput: (750e3 / 8) * 0.9,
+      });
+    }
+    return cdp;
+  };
+  const phoneContext = () =>
+    browser.newContext({
+      viewport: { width: 390, height: 844 },
+      deviceScaleFactor: 3,
+      isMobile: true,
+      hasTouch: true,
+    });
+  const readyAfter = (page) => page.evaluate(() => performance.getEntriesByName('varno-ready')[0].startTime);
+
+  // First visits, each in a fresh context (nothing cached), then a repeat
+  // visit of the last served by its service worker.
+  for (const gzip of [false, true]) {
+    const s = await serve(site, { gzip });
+    const first = [],
+      repeat = [];
+    for (let n = 0; n < 5; ++n) {
+      const context = await phoneContext();
+      const page = await context.newPage();
+      await slowed(page, true);
+      await page.goto(s.url + '?entry=insertion&input=random');
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { timeout: 60000 });
+      first.push(await readyAfter(page));
+      // The worker is registered once the page is ready; it keeps the
+      // site's files over the same slow network before it is active.
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      const again = await context.newPage();
+      await slowed(again, true);
+      await again.goto(s.url + '?entry=insertion&input=random');
+      await again.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { timeout: 60000 });
+      const fromWorker = await again.evaluate(() => navigator.serviceWorker.controller !== null);
+      if (fromWorker) repeat.push(await readyAfter(again));
+      await context.close();
+    }
+    await new Promise((ok) => s.server.close(ok));
+    const how = gzip ? 'gzip' : 'uncompressed';
+    row(`first visit to ready for a tap, ${how} (median of 5)`, `${median(first).toFixed(0)} ms`, '<= 2500 ms');
+    row(
+      `repeat visit from the service worker, ${how} (median of ${repeat.length})`,
+      repeat.length ? `${median(repeat).toFixed(0)} ms` : 'no worker',
+      '<= 1000 ms',
+    );
+  }
+
+  // A real-time run in the touch layout at 4 x: long tasks from Start on,
+  // and the glide pace (bubble's neighbour glides from a descending row).
+  {
+    const context = await phoneContext();
+    const page = await context.newPage();
+    await page.addInitScript(countTimers);
+    await page.goto(url + '?entry=bubble&input=desc');
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await slowed(page, false);
+    await page.evaluate(() => {
+      window.longTasks = [];
+      window.moves = [];
+      new MutationObserver((records) => {
+        const t = performance.now();
+        for (const r of records) if (r.target.classList.contains('bar')) window.moves.push([r.target.id, t]);
+      }).observe(document.getElementById('barArea'), { subtree: true, attributes: true, attributeFilter: ['style'] });
+    });
+    await page.getByRole('button', { name: 'Запустить' }).tap();
+    await page.waitForTimeout(15000);
+    await page.getByRole('button', { name: 'Завершить' }).tap();
+    await until(page, () => !document.getElementById('start').disabled);
+    const tasks = await page.evaluate(() => window.longTasks);
+    row(
+      'tasks over 50 ms in 15 s of a run and its Finish, at 4 x',
+      `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''),
+      '0',
+    );
+    const ratios = pace(await page.evaluate(() => window.moves));
+    row(
+      `glide pace at 4 x, neighbours, wall time over ticks (median of ${ratios.length})`,
+      median(ratios).toFixed(3),
+      '1 +- 0.05',
+    );
+    await context.close();
+  }
+}
+
+// Each glide's wall time over its ticks, from its bars' stamped moves:
+// moves of one bar less than 100 ms apart belong to one glide.
+function pace(moves) {
+  const glides = new Map();
+  const ratios = [];
+  for (const [id, t] of moves) {
+    const g = glides.get(id);
+    if (g && t - g.last < 100) {
+      g.last = t;
+      ++g.frames;
+      continue;
+    }
+    if (g && g.frames > 1) ratios.push((g.last - g.first) / ((g.frames - 1) * 15.625));
+    glides.set(id, { first: t, last: t, frames: 1 });
+  }
+  return ratios;
 }

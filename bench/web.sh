@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page as scripts/web.sh does and prints its performance figures
-# (bench/web.mjs) as rows of the table in docs/performance.md. About two
-# minutes after the build: one run is watched in real time for 20 s, a
-# glide measure 9 s, the page at rest 10 s.
+# (bench/web.mjs) as rows of the tables in docs/performance.md, the desktop's
+# and then a phone's budget. About four minutes after the build: one run is
+# watched in real time for 20 s, a glide measure 9 s, the page at rest 10 s,
+# then ten visits over an emulated slow network and a run at 4 x slowdown.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/deps.sh

@@ -38,4 +38,17 @@ inline std::string FigureName(const ::testing::TestParamInfo<FigureCase>& info) 
 
 inline void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 
+// Every table of figures linked in, for the browser tests' tables
+// (tests/web/tables.cpp), which hold the page to the same figures.
+inline std::vector<const FigureCase*>& AllFigureCases() {
+    static std::vector<const FigureCase*> all;
+    return all;
+}
+struct FigureTable {
+    template <std::size_t N>
+    explicit FigureTable(const FigureCase (&cases)[N]) {
+        for (const FigureCase& c : cases) AllFigureCases().push_back(&c);
+    }
+};
+
 }  // namespace varno

@@ -126,9 +126,13 @@ const FigureCase kLinearSelection[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Merge, Figures, ::testing::ValuesIn(kMerge), FigureName);
+const FigureTable kMergeTable{kMerge};
 INSTANTIATE_TEST_SUITE_P(NaturalMerge, Figures, ::testing::ValuesIn(kNaturalMerge), FigureName);
+const FigureTable kNaturalMergeTable{kNaturalMerge};
 INSTANTIATE_TEST_SUITE_P(LinearSelection, Figures, ::testing::ValuesIn(kLinearSelection), FigureName);
+const FigureTable kLinearSelectionTable{kLinearSelection};
 INSTANTIATE_TEST_SUITE_P(ReverseMerge, Figures, ::testing::ValuesIn(kReverseMerge), FigureName);
+const FigureTable kReverseMergeTable{kReverseMerge};
 
 }  // namespace
 }  // namespace varno

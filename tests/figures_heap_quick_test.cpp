@@ -63,6 +63,7 @@ const FigureCase kFloydRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Floyd, Figures, ::testing::ValuesIn(kFloydRows), FigureName);
+const FigureTable kFloydTable{kFloydRows};
 
 // The counters at the first stop on line 27, when the heap is built.
 TEST(FloydFigures, CountersAfterTheBuildPhase) {
@@ -176,6 +177,7 @@ const FigureCase kQuickRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Quicksort, Figures, ::testing::ValuesIn(kQuickRows), FigureName);
+const FigureTable kQuicksortTable{kQuickRows};
 
 }  // namespace
 }  // namespace varno

@@ -246,6 +246,7 @@ const FigureCase kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Neighbour, Figures, ::testing::ValuesIn(kRows), FigureName);
+const FigureTable kNeighbourTable{kRows};
 
 }  // namespace
 }  // namespace varno

@@ -179,6 +179,7 @@ const FigureCase kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, Figures, ::testing::ValuesIn(kRows), FigureName);
+const FigureTable kShellTable{kRows};
 
 }  // namespace
 }  // namespace varno

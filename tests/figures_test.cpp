@@ -78,6 +78,7 @@ const FigureCase kSelection[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Selection, Figures, ::testing::ValuesIn(kSelection), FigureName);
+const FigureTable kSelectionTable{kSelection};
 
 }  // namespace
 }  // namespace varno

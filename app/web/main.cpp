@@ -66,8 +66,10 @@ EMSCRIPTEN_KEEPALIVE void varno_open(const char* query) {
     const PageOptions options = ParseOptions(query ? query : "", problems);
     for (const std::string& p : problems) std::fprintf(stderr, "varno: %s; the default is used\n", p.c_str());
     page = std::make_unique<Page>(options);
+    page->loop.setOpening(true);
     if (options.entry >= 0) page->controls.chooser().choose(options.entry);
     if (options.input) PlaceStartingRow(page->program, *options.input);
+    page->loop.setOpening(false);
     page->loop.afterInput();
 }
 

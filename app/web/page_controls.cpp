@@ -5,38 +5,64 @@
 #include <string_view>
 #include <utility>
 
+#include <emscripten/emscripten.h>
+
 #include "algorithms/entries.h"
 #include "app/layout.h"
+#include "app/web/page_facts.h"
 #include "app/wiring.h"
 
-extern "C" {
-// library.js: each makes one element and returns its number.
-int varno_page_frame(const char* name, const char* accessibleName, int left, int top, int width, int height);
-int varno_page_label(const char* name, int inBarArea, int left, int top, const char* caption, const char* heardAfter);
-int varno_page_button(const char* name, int left, int top, int width, int height, const char* caption, const char* hint,
-                      int command, const char* key, const char* keyDescription);
-int varno_page_chooser(const char* name, const char* accessibleName, int left, int top, int width, int height);
-int varno_page_watch(const char* name, const char* accessibleName, int left, int top, int width, int height,
-                     const char* nameColumn, const char* valueColumn);
-int varno_page_listing(const char* name, const char* accessibleName, int left, int top, int width, int height);
-int varno_page_bar(const char* name, int left, int top, int height, int colour);
-int varno_page_announcer();
-void varno_page_set_text(int id, const char* text);
-void varno_page_set_enabled(int id, int on);
-void varno_page_chooser_add(int id, const char* caption, int selectable);
-void varno_page_chooser_set(int id, int index);
-void varno_page_watch_clear(int id);
-void varno_page_watch_append(int id, const char* name, const char* value);
-void varno_page_watch_set(int id, int row, const char* value);
-void varno_page_listing_clear(int id);
-void varno_page_listing_add(int id, const char* text, int enabled);
-void varno_page_listing_check(int id, int line, int on);
-void varno_page_listing_select(int id, int line);
-void varno_page_bar_move(int id, int left, int top);
-void varno_page_bar_colour(int id, int colour);
-void varno_page_bar_name(int id, const char* name);
-void varno_page_announce(int id, const char* text);
-}
+// Each call into the page beside its JavaScript: thin calls into VarnoPage
+// (site/page.js), which owns the elements. The element makers return the
+// element's number.
+EM_JS(void, varno_page_configure, (const char* facts), { VarnoPage.configure(JSON.parse(UTF8ToString(facts))); });
+EM_JS(int, varno_page_frame, (const char* name, const char* accessibleName, int left, int top, int width, int height),
+      { return VarnoPage.frame(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
+EM_JS(int, varno_page_label,
+      (const char* name, int inBarArea, int left, int top, const char* caption, const char* heardAfter), {
+          return VarnoPage.label(UTF8ToString(name), inBarArea, left, top, UTF8ToString(caption),
+                                 UTF8ToString(heardAfter));
+      });
+EM_JS(int, varno_page_button,
+      (const char* name, int left, int top, int width, int height, const char* caption, const char* hint, int command,
+       const char* key, const char* keyDescription),
+      {
+          return VarnoPage.button(UTF8ToString(name), left, top, width, height, UTF8ToString(caption),
+                                  UTF8ToString(hint), command, UTF8ToString(key), UTF8ToString(keyDescription));
+      });
+EM_JS(int, varno_page_chooser, (const char* name, const char* accessibleName, int left, int top, int width, int height),
+      { return VarnoPage.chooser(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
+EM_JS(int, varno_page_watch,
+      (const char* name, const char* accessibleName, int left, int top, int width, int height, const char* nameColumn,
+       const char* valueColumn),
+      {
+          return VarnoPage.watch(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height,
+                                 UTF8ToString(nameColumn), UTF8ToString(valueColumn));
+      });
+EM_JS(int, varno_page_listing, (const char* name, const char* accessibleName, int left, int top, int width, int height),
+      { return VarnoPage.listing(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
+EM_JS(int, varno_page_bar, (const char* name, int left, int top, int height, int colour),
+      { return VarnoPage.bar(UTF8ToString(name), left, top, height, colour); });
+EM_JS(int, varno_page_announcer, (), { return VarnoPage.announcer(); });
+EM_JS(void, varno_page_set_text, (int id, const char* text), { VarnoPage.setText(id, UTF8ToString(text)); });
+EM_JS(void, varno_page_set_enabled, (int id, int on), { VarnoPage.setEnabled(id, on); });
+EM_JS(void, varno_page_chooser_add, (int id, const char* caption),
+      { VarnoPage.chooserAdd(id, UTF8ToString(caption)); });
+EM_JS(void, varno_page_chooser_set, (int id, int index), { VarnoPage.chooserSet(id, index); });
+EM_JS(void, varno_page_watch_clear, (int id), { VarnoPage.watchClear(id); });
+EM_JS(void, varno_page_watch_append, (int id, const char* name, const char* value),
+      { VarnoPage.watchAppend(id, UTF8ToString(name), UTF8ToString(value)); });
+EM_JS(void, varno_page_watch_set, (int id, int row, const char* value),
+      { VarnoPage.watchSet(id, row, UTF8ToString(value)); });
+EM_JS(void, varno_page_listing_clear, (int id), { VarnoPage.listingClear(id); });
+EM_JS(void, varno_page_listing_add, (int id, const char* text, int enabled),
+      { VarnoPage.listingAdd(id, UTF8ToString(text), enabled); });
+EM_JS(void, varno_page_listing_check, (int id, int line, int on), { VarnoPage.listingCheck(id, line, on); });
+EM_JS(void, varno_page_listing_select, (int id, int line), { VarnoPage.listingSelect(id, line); });
+EM_JS(void, varno_page_bar_move, (int id, int left, int top), { VarnoPage.barMove(id, left, top); });
+EM_JS(void, varno_page_bar_colour, (int id, int colour), { VarnoPage.barColour(id, colour); });
+EM_JS(void, varno_page_bar_name, (int id, const char* name), { VarnoPage.barName(id, UTF8ToString(name)); });
+EM_JS(void, varno_page_announce, (int id, const char* text), { VarnoPage.announce(id, UTF8ToString(text)); });
 
 namespace varno::web {
 
@@ -120,7 +146,7 @@ void PageWatch::append(const std::string& name, const std::string& text) {
 }
 
 void PageChooser::choose(int index) {
-    // Only entries are offered; a separator runs nothing, as in the window.
+    // A separator may be chosen, as in the window; Start with it runs nothing.
     if (index < -1 || index >= kEntryCount) return;
     index_ = index;
     varno_page_chooser_set(id_, index);
@@ -164,7 +190,7 @@ struct PageControls::Maker {
     }
     ChooserControl* chooser(const layout::Control& l) {
         const int id = varno_page_chooser(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height);
-        for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption).c_str(), e.routine != nullptr);
+        for (const Entry& e : kEntries) varno_page_chooser_add(id, S(e.caption).c_str());
         varno_page_chooser_set(id, -1);
         return &c.chooser_.emplace_back(id);
     }
@@ -185,6 +211,7 @@ struct PageControls::Maker {
 };
 
 PageControls::PageControls(const Catalogue& texts) {
+    varno_page_configure(PageFactsJson().c_str());
     Maker make{*this, texts};
     views_ = MakeControls(make);
     views_.announcer = &announcer_.emplace_back(varno_page_announcer());

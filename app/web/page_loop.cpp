@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/web/page_loop.h"
 
-extern "C" {
-// library.js
-double varno_page_now();
-int varno_page_take_input();
-int varno_page_take_fade();
-void varno_page_arm_fade(int ms);
-void varno_page_sleep(int ms);  // suspends
-void varno_page_yield();        // suspends until the browser's next task
+#include <emscripten/emscripten.h>
+
+// Each call into the page beside its JavaScript (VarnoPage is site/page.js).
+// clang-format reads the bodies as C++ and splits === and !==: they use ==.
+EM_JS(double, varno_page_now, (), { return performance.now(); });
+// The oldest input the page holds, if any: 1 and its kind and argument.
+EM_JS(int, varno_page_take_input, (int* kind, int* arg), {
+    const input = VarnoPage.takeInput();
+    if (!input) return 0;
+    HEAP32[kind >> 2] = input[0];
+    HEAP32[arg >> 2] = input[1];
+    return 1;
+});
+EM_JS(int, varno_page_take_fade, (), { return VarnoPage.takeFade(); });
+EM_JS(void, varno_page_arm_fade, (int ms), { VarnoPage.armFade(ms); });
 // A test's look at every wait on the virtual clock (kind 0 a routine's
 // pause, 1 a glide frame; its length); returns how many real milliseconds
 // to hold the page still there, 0 for none.
-int varno_page_wait_hook(int kind, double ms);
-}
+EM_JS(int, varno_page_wait_hook, (int kind, double ms),
+      { return typeof varnoWaitHook == 'function' ? varnoWaitHook(kind, ms) : 0; });
+// The two that suspend the module until a browser timer, or the browser's
+// next task, wakes it (named to Asyncify in CMakeLists.txt).
+EM_JS(void, varno_page_sleep, (int ms),
+      { Asyncify.handleSleep(function(wakeUp) { VarnoPage.pauseTask(ms, wakeUp); }); });
+EM_JS(void, varno_page_yield, (), { Asyncify.handleSleep(function(wakeUp) { VarnoPage.yieldTask(wakeUp); }); });
 
 namespace varno::web {
 
@@ -38,13 +50,14 @@ void PageLoop::processMessages() {
     }
     // One at a time from the front: what a delivered input does may process
     // messages itself, and must find the rest in order.
-    for (int packed; (packed = varno_page_take_input()) >= 0;)
-        hooks_.deliver({static_cast<InputKind>(packed >> 16), packed & 0xffff});
+    for (int kind = 0, arg = 0; varno_page_take_input(&kind, &arg);)
+        hooks_.deliver({static_cast<InputKind>(kind), arg});
     resumeFading();
     yieldToPage();
 }
 
 void PageLoop::yieldToPage() {
+    if (opening_) return;
     // On the virtual clock the page only needs to stay responsive, not to
     // see every frame: a turn every few milliseconds of real time is enough,
     // and a whole run then takes a fraction of a second.

@@ -13,17 +13,11 @@
 
 #include <functional>
 
-#include "port/port.h"
+#include "app/web/page_facts.h"
 #include "port/clock.h"
+#include "port/port.h"
 
 namespace varno::web {
-
-// What the user did on the page, as the page's script queues it.
-enum class InputKind { Click = 0, Tick = 1, Choose = 2 };
-struct Input {
-    InputKind kind;
-    int arg;  // the command, the listing line or the list index
-};
 
 class PageLoop final : public Toolkit {
 public:
@@ -54,6 +48,11 @@ public:
     // Arms the fade timer on its old beat if it rests and a beat has work
     // again; after every message processing and every input.
     void resumeFading();
+    // While the page opens nobody can act on it yet: message processing
+    // keeps the thread, so the browser does not lay out and paint the page
+    // between a starting shuffle's exchanges (on a slow phone that doubled
+    // the time to the first tap).
+    void setOpening(bool on) { opening_ = on; }
 
 private:
     void waitUntil(Micros deadline, int kind);
@@ -67,6 +66,7 @@ private:
     bool fadeArmed_ = false;
     Micros fadeOrigin_ = 0;
     double lastYield_ = 0;  // real milliseconds, virtual clock only
+    bool opening_ = false;
 };
 
 }  // namespace varno::web

@@ -13,20 +13,26 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const axePath = path.resolve(here, '../../node_modules/axe-core/axe.min.js');
 
 let h;
-before(async () => { h = await start(); });
-after(async () => { await h.stop(); });
+before(async () => {
+  h = await start();
+});
+after(async () => {
+  await h.stop();
+});
 
 const stopped = (page) => page.waitForFunction(() => !document.getElementById('next').disabled, null, { polling: 20 });
-const ended = (page) => page.waitForFunction(() => !document.getElementById('start').disabled, null,
-  { timeout: 120000, polling: 20 });
-const SWAP = 9;  // bubble's "Swap(M[i],M[i+1]);"
+const ended = (page) =>
+  page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 120000, polling: 20 });
+const SWAP = 9; // bubble's "Swap(M[i],M[i+1]);"
 
 // Every violation axe-core finds, with the elements it names.
 async function audit(page) {
   await page.addScriptTag({ path: axePath });
-  const result = await page.evaluate(() => axe.run(document, {
-    resultTypes: ['violations'],
-  }));
+  const result = await page.evaluate(() =>
+    axe.run(document, {
+      resultTypes: ['violations'],
+    }),
+  );
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
@@ -42,10 +48,14 @@ function listen() {
         window.heard.push({
           text: n.textContent,
           line: current ? current.textContent : null,
-          watch: Object.fromEntries([...document.querySelectorAll('#watch tbody tr')]
-            .map((row) => [row.cells[0].textContent, row.cells[1].textContent])),
-          counters: document.getElementById('comparisons').textContent + '/' +
-            document.getElementById('exchanges').textContent,
+          watch: Object.fromEntries(
+            [...document.querySelectorAll('#watch tbody tr')].map((row) => [
+              row.cells[0].textContent,
+              row.cells[1].textContent,
+            ]),
+          ),
+          counters:
+            document.getElementById('comparisons').textContent + '/' + document.getElementById('exchanges').textContent,
         });
       }
     }
@@ -71,9 +81,13 @@ async function axTree(page) {
   const cdp = await page.context().newCDPSession(page);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   await cdp.detach();
-  return nodes.filter((n) => !n.ignored).map((n) => ({
-    role: n.role?.value, name: n.name?.value ?? '', description: n.description?.value ?? '',
-  }));
+  return nodes
+    .filter((n) => !n.ignored)
+    .map((n) => ({
+      role: n.role?.value,
+      name: n.name?.value ?? '',
+      description: n.description?.value ?? '',
+    }));
 }
 const has = (tree, role, name) => tree.filter((n) => n.role === role && n.name === name).length;
 
@@ -81,32 +95,51 @@ const heard = (page) => page.evaluate(() => window.heard);
 const nextAnnouncement = (page, n) =>
   page.waitForFunction((k) => window.heard.length > k, n, { polling: 20, timeout: 30000 });
 
-test('axe-core finds no violation at rest, at a stop and after a run, in either scheme', async () => {
-  for (const colorScheme of ['light', 'dark']) {
-    const page = await h.open('?entry=bubble&input=desc&speed=16', { colorScheme });
-    assert.deepEqual(await audit(page), [], `at rest, ${colorScheme}`);
+test('axe-core finds no violation at rest, at a stop and after a run, in either scheme and either layout', async () => {
+  const layouts = [{}, { width: 390, height: 844, scale: 3, mobile: true }];
+  for (const [colorScheme, layout] of layouts.flatMap((l) => [
+    ['light', l],
+    ['dark', l],
+  ])) {
+    const page = await h.open('?entry=bubble&input=desc&speed=16', { colorScheme, ...layout });
+    const where = `${colorScheme}, ${layout.mobile ? 'touch' : 'window'} layout`;
+    assert.deepEqual(await audit(page), [], `at rest, ${where}`);
     await button(page, 'Запустить').click();
     await button(page, 'Pause').click();
     await stopped(page);
-    assert.deepEqual(await audit(page), [], `at a stop, ${colorScheme}`);
+    assert.deepEqual(await audit(page), [], `at a stop, ${where}`);
     await button(page, 'Завершить').click();
     await ended(page);
-    assert.deepEqual(await audit(page), [], `after a run, ${colorScheme}`);
+    assert.deepEqual(await audit(page), [], `after a run, ${where}`);
     assert.deepEqual(page.messages, []);
   }
 });
 
-test('every control, counter, bar and line is named as the window names it, and a bar\'s name follows its moves', async () => {
+test("every control, counter, bar and line is named as the window names it, and a bar's name follows its moves", async () => {
   const page = await h.open('?input=desc&speed=16');
   let tree = await axTree(page);
-  for (const [role, name] of [['group', 'Массивы'], ['combobox', 'Выбор сортировки'], ['table', 'Переменные'],
-    ['list', 'Код процедуры'], ['definition', 'Сравнений: 0'], ['definition', 'Перестановок: 0'],
-    ['columnheader', 'Имя'], ['columnheader', 'Значение'], ['image', 'Временная переменная, пусто'],
-    ['image', 'Дополнительный массив №2, позиция 25, пусто'], ['button', 'Pause'], ['status', '']])
+  for (const [role, name] of [
+    ['group', 'Массивы'],
+    ['combobox', 'Выбор сортировки'],
+    ['table', 'Переменные'],
+    ['list', 'Код процедуры'],
+    ['definition', 'Сравнений: 0'],
+    ['definition', 'Перестановок: 0'],
+    ['columnheader', 'Имя'],
+    ['columnheader', 'Значение'],
+    ['image', 'Временная переменная, пусто'],
+    ['image', 'Дополнительный массив №2, позиция 25, пусто'],
+    ['button', 'Pause'],
+    ['status', ''],
+  ])
     assert.equal(has(tree, role, name), 1, `${role} "${name}"`);
   assert.equal(tree.filter((n) => n.role === 'image').length, 79);
   // The stepping buttons tell their keys.
-  for (const [name, key] of [['Pause', 'F6'], ['Next', 'F8'], ['Continue', 'F9']]) {
+  for (const [name, key] of [
+    ['Pause', 'F6'],
+    ['Next', 'F8'],
+    ['Continue', 'F9'],
+  ]) {
     assert.equal(tree.find((n) => n.role === 'button' && n.name === name).description, `Клавиша ${key}`);
     assert.equal(await button(page, name).getAttribute('aria-keyshortcuts'), key);
   }
@@ -129,16 +162,21 @@ test('every control, counter, bar and line is named as the window names it, and 
   await stopped(page);
   const wrong = await page.evaluate(() => {
     const bottoms = { 'Сортируемый массив': 233, 'Дополнительный массив №1': 465, 'Дополнительный массив №2': 697 };
-    return [...document.querySelectorAll('#barArea .bar')].filter((b) => {
-      const m = b.getAttribute('aria-label').match(/^(.*?)(?:, позиция (\d+))?, (?:значение (\d+)|пусто)$/);
-      if (!m) return true;
-      const [, where, index, value] = m;
-      const left = where === 'Временная переменная' ? 613 : 12 + 22 * Number(index);
-      const bottom = where === 'Временная переменная' ? 489 : bottoms[where];
-      const empty = b.classList.contains('face');
-      return b.offsetLeft !== left || b.offsetTop + b.offsetHeight !== bottom ||
-        (value ? empty || b.offsetHeight !== 8 * Number(value) + 1 : !empty);
-    }).map((b) => `${b.id}: ${b.getAttribute('aria-label')}`);
+    return [...document.querySelectorAll('#barArea .bar')]
+      .filter((b) => {
+        const m = b.getAttribute('aria-label').match(/^(.*?)(?:, позиция (\d+))?, (?:значение (\d+)|пусто)$/);
+        if (!m) return true;
+        const [, where, index, value] = m;
+        const left = where === 'Временная переменная' ? 613 : 12 + 22 * Number(index);
+        const bottom = where === 'Временная переменная' ? 489 : bottoms[where];
+        const empty = b.classList.contains('face');
+        return (
+          b.offsetLeft !== left ||
+          b.offsetTop + b.offsetHeight !== bottom ||
+          (value ? empty || b.offsetHeight !== 8 * Number(value) + 1 : !empty)
+        );
+      })
+      .map((b) => `${b.id}: ${b.getAttribute('aria-label')}`);
   });
   assert.deepEqual(wrong, []);
   tree = await axTree(page);
@@ -147,12 +185,15 @@ test('every control, counter, bar and line is named as the window names it, and 
   assert.equal(tree.filter((n) => n.role === 'listitem').length, 16);
 });
 
-test('the live region announces each stop\'s line and changed values, and a run\'s end, nothing in between', async () => {
+test("the live region announces each stop's line and changed values, and a run's end, nothing in between", async () => {
   // A run left alone announces only its end.
   let page = await h.open('?entry=bubble&input=desc&clock=virtual', { init: listen });
   await button(page, 'Запустить').click();
   await ended(page);
-  assert.deepEqual((await heard(page)).map((a) => a.text), ['Сравнений: 650, Перестановок: 325']);
+  assert.deepEqual(
+    (await heard(page)).map((a) => a.text),
+    ['Сравнений: 650, Перестановок: 325'],
+  );
 
   // The stepping script: a stop by Pause, a breakpoint, Continue, Next twice,
   // Continue, Finish.
@@ -190,17 +231,21 @@ test('the live region announces each stop\'s line and changed values, and a run\
     assert.deepEqual(changed, expected, a.text);
     before = a.watch;
   }
-  assert.deepEqual(stops.slice(1).map((a) => lines.indexOf(a.line)), [SWAP, SWAP + 1, SWAP + 2, SWAP]);
+  assert.deepEqual(
+    stops.slice(1).map((a) => lines.indexOf(a.line)),
+    [SWAP, SWAP + 1, SWAP + 2, SWAP],
+  );
   assert.equal(all.at(-1).text, 'Сравнений: ???, Перестановок: ???');
 });
 
 test('from the keyboard alone: the tab order, a visible focus ring, choose, start, pause, step and finish', async () => {
   const page = await h.open('?input=desc&speed=16', { init: listen });
-  const focused = () => page.evaluate(() => {
-    const el = document.activeElement;
-    const owner = el.id ? el : el.closest('[id]');
-    return { id: owner ? owner.id : el.tagName, outline: getComputedStyle(el).outlineStyle };
-  });
+  const focused = () =>
+    page.evaluate(() => {
+      const el = document.activeElement;
+      const owner = el.id ? el : el.closest('[id]');
+      return { id: owner ? owner.id : el.tagName, outline: getComputedStyle(el).outlineStyle };
+    });
   const order = [];
   // Between runs after a preset only Pause of the stepping buttons is
   // enabled, and Finish is not: the disabled ones are out of the order.
@@ -212,9 +257,12 @@ test('from the keyboard alone: the tab order, a visible focus ring, choose, star
   }
   assert.deepEqual(order, ['chooser', 'start', 'ascending', 'shuffle', 'descending', 'watch', 'pause']);
 
-  // Back to the chooser; an arrow chooses the first entry.
+  // Back to the chooser; the arrows choose, the separator on top first, as
+  // in the window.
   for (let i = 0; i < 10 && (await focused()).id !== 'chooser'; ++i) await page.keyboard.press('Shift+Tab');
   assert.equal((await focused()).id, 'chooser');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForFunction(() => document.getElementById('chooser').selectedIndex === 0);
   await page.keyboard.press('ArrowDown');
   await page.waitForFunction(() => document.getElementById('chooser').selectedIndex === 1);
   assert.equal(await page.evaluate(() => document.getElementById('chooser').selectedOptions[0].textContent), 'Пузырёк');
@@ -236,13 +284,20 @@ test('from the keyboard alone: the tab order, a visible focus ring, choose, star
   await ended(page);
   assert.deepEqual(await counters(page), { comparisons: '???', exchanges: '???' });
   assert.equal((await heard(page)).at(-1).text, 'Сравнений: ???, Перестановок: ???');
-  assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#barArea .bar')]
-    .filter((b) => b.offsetTop + b.offsetHeight === 233).sort((a, b) => a.offsetLeft - b.offsetLeft)
-    .map((b) => (b.offsetHeight - 1) / 8)), ascending);
+  assert.deepEqual(
+    await page.evaluate(() =>
+      [...document.querySelectorAll('#barArea .bar')]
+        .filter((b) => b.offsetTop + b.offsetHeight === 233)
+        .sort((a, b) => a.offsetLeft - b.offsetLeft)
+        .map((b) => (b.offsetHeight - 1) / 8),
+    ),
+    ascending,
+  );
 });
 
-test('a key pressed during a routine\'s pause is held like a click: neither lost nor acted on early', async () => {
-  let page, during = null;
+test("a key pressed during a routine's pause is held like a click: neither lost nor acted on early", async () => {
+  let page,
+    during = null;
   for (let attempt = 0; attempt < 5 && !during; ++attempt) {
     page = await h.open('?entry=bubble&input=desc&speed=0.25');
     await button(page, 'Запустить').click();

@@ -16,7 +16,9 @@ before(async () => {
   h = await start();
   page = await h.open();
 });
-after(async () => { await h.stop(); });
+after(async () => {
+  await h.stop();
+});
 
 async function runOnPage(entry, input) {
   page.messages.length = 0;
@@ -47,15 +49,22 @@ for (const c of tables) {
 const probe = process.env.VARNO_FIGURES_PROBE;
 const inTables = new Set(tables.map((c) => `${c.entry} ${c.input}`));
 const probed = probe
-  ? execFileSync(probe, { encoding: 'utf8' }).trim().split('\n').map((l) => JSON.parse(l))
-    .filter((c) => !inTables.has(`${c.entry} ${c.input}`))
+  ? execFileSync(probe, { encoding: 'utf8' })
+      .trim()
+      .split('\n')
+      .map((l) => JSON.parse(l))
+      .filter((c) => !inTables.has(`${c.entry} ${c.input}`))
   : [];
-test('as the desktop on the inputs the tables leave out', { skip: !probe && 'VARNO_FIGURES_PROBE not given' }, async (t) => {
-  assert.ok(probed.length > 0);
-  for (const c of probed) {
-    await t.test(`${c.entry} ${c.input}`, async () => {
-      const shown = await runOnPage(c.entry, c.input);
-      assert.deepEqual(shown, { comparisons: c.comparisons, exchanges: c.exchanges, row: c.row });
-    });
-  }
-});
+test(
+  'as the desktop on the inputs the tables leave out',
+  { skip: !probe && 'VARNO_FIGURES_PROBE not given' },
+  async (t) => {
+    assert.ok(probed.length > 0);
+    for (const c of probed) {
+      await t.test(`${c.entry} ${c.input}`, async () => {
+        const shown = await runOnPage(c.entry, c.input);
+        assert.deepEqual(shown, { comparisons: c.comparisons, exchanges: c.exchanges, row: c.row });
+      });
+    }
+  },
+);

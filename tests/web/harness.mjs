@@ -4,6 +4,7 @@
 // playwright-core (which never fetches a browser of its own here).
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -12,15 +13,21 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 import { chromium } from 'playwright-core';
 
 const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export const site = process.env.VARNO_WEB_SITE || path.resolve(here, '../../build/web');
 export const chromiumPath = process.env.VARNO_CHROMIUM || '/usr/bin/chromium';
 
 // Serves the site's files, nothing else; resolves to the server's address.
-export async function serve(dir = site) {
+// `gzip`: compressed for a browser that accepts it, as most web servers
+// send text and WebAssembly.
+export async function serve(dir = site, { gzip = false } = {}) {
   const server = createServer(async (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name === '/' ? 'index.html' : name);
@@ -30,7 +37,11 @@ export async function serve(dir = site) {
     }
     try {
       const body = await readFile(file);
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' }).end(body);
+      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+      if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+        headers['Content-Encoding'] = 'gzip';
+        res.writeHead(200, headers).end(gzipSync(body, { level: 9 }));
+      } else res.writeHead(200, headers).end(body);
     } catch {
       res.writeHead(404).end();
     }
@@ -44,8 +55,16 @@ export async function serve(dir = site) {
 export const chromiumOptions = {
   executablePath: chromiumPath,
   headless: true,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  args: [
+    '--headless',
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ],
 };
 
 // playwright-core gives every launch a fresh profile of its own and
@@ -63,8 +82,19 @@ export async function start() {
   return {
     url,
     browser,
-    async open(query = '', { width = 1015, height = 711, scale = 1, init, colorScheme = 'light' } = {}) {
-      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, colorScheme });
+    // `mobile`: a phone's or a tablet's browser, as Playwright emulates one
+    // (a touch screen, the viewport meta tag honoured).
+    async open(
+      query = '',
+      { width = 1015, height = 711, scale = 1, init, colorScheme = 'light', mobile = false } = {},
+    ) {
+      const context = await browser.newContext({
+        viewport: { width, height },
+        deviceScaleFactor: scale,
+        colorScheme,
+        isMobile: mobile,
+        hasTouch: mobile,
+      });
       contexts.push(context);
       const page = await context.newPage();
       if (init) await page.addInitScript(init);

@@ -42,8 +42,11 @@ after(async () => {
 async function browse() {
   const profile = mkdtempSync(path.join(tmpdir(), 'varno-profile-'));
   profiles.push(profile);
-  const context = await chromium.launchPersistentContext(profile, { ...chromiumOptions, viewport: { width: 1015, height: 711 } });
-  const page = context.pages()[0] || await context.newPage();
+  const context = await chromium.launchPersistentContext(profile, {
+    ...chromiumOptions,
+    viewport: { width: 1015, height: 711 },
+  });
+  const page = context.pages()[0] || (await context.newPage());
   page.messages = [];
   page.on('console', (m) => page.messages.push(m.text()));
   page.on('pageerror', (e) => page.messages.push('page error: ' + e.message));
@@ -57,8 +60,12 @@ const cacheName = () => `varno ${url} ${version()}`;
 const caches = (page) => page.evaluate(() => caches.keys());
 // What a cache holds, as paths on the server (null for no such cache;
 // opening one would make it).
-const kept = (page, name) => page.evaluate(async (n) => !(await caches.has(n)) ? null :
-  (await (await caches.open(n)).keys()).map((r) => new URL(r.url).pathname).sort(), name);
+const kept = (page, name) =>
+  page.evaluate(
+    async (n) =>
+      !(await caches.has(n)) ? null : (await (await caches.open(n)).keys()).map((r) => new URL(r.url).pathname).sort(),
+    name,
+  );
 // The worker does its work in the background: asked again until it is done.
 async function until(page, f, arg, timeout = 30000) {
   for (const end = Date.now() + timeout; !(await page.evaluate(f, arg));) {
@@ -75,7 +82,9 @@ test('after one visit the page opens and runs a whole sort without a network, an
     await controlled(page);
     // Every file of the site folder, and the folder's own address.
     assert.deepEqual(await caches(page), [cacheName()]);
-    const files = readdirSync(dir).filter((f) => f !== WORKER).map((f) => '/' + f);
+    const files = readdirSync(dir)
+      .filter((f) => f !== WORKER)
+      .map((f) => '/' + f);
     assert.deepEqual(await kept(page, cacheName()), ['/', ...files].sort());
     assert.ok(files.includes('/varno.wasm') && files.includes('/manifest.webmanifest'));
 
@@ -134,8 +143,11 @@ test('a rebuilt site brings a new cache, and the old one is deleted', async () =
     await ready(page);
     assert.equal(await page.title(), 'Программы сортировок');
     await until(page, (name) => caches.keys().then((k) => k.length === 1 && k[0] === name), fresh);
-    assert.ok((await page.evaluate((name) => caches.match('index.html', { cacheName: name }).then((r) => r.text()), fresh))
-      .includes(title));
+    assert.ok(
+      (
+        await page.evaluate((name) => caches.match('index.html', { cacheName: name }).then((r) => r.text()), fresh)
+      ).includes(title),
+    );
 
     // The next visit is the new build's, also without a network.
     await context.setOffline(true);
@@ -151,7 +163,8 @@ test('a rebuilt site brings a new cache, and the old one is deleted', async () =
 
 test('on a plain http address other than localhost the page works and says once why it is not kept', async () => {
   const browser = await chromium.launch({
-    ...chromiumOptions, args: [...chromiumOptions.args, '--host-resolver-rules=MAP classroom.test 127.0.0.1'],
+    ...chromiumOptions,
+    args: [...chromiumOptions.args, '--host-resolver-rules=MAP classroom.test 127.0.0.1'],
   });
   try {
     const page = await browser.newPage();

@@ -8,7 +8,9 @@ import { inflateSync } from 'node:zlib';
 // are) as { width, height, at(x, y) -> [r, g, b] }.
 export function decodePng(png) {
   if (png.readUInt32BE(0) !== 0x89504e47) throw new Error('not a PNG');
-  let width = 0, height = 0, channels = 0;
+  let width = 0,
+    height = 0,
+    channels = 0;
   const data = [];
   for (let at = 8; at < png.length;) {
     const length = png.readUInt32BE(at);
@@ -38,25 +40,36 @@ export function decodePng(png) {
       else if (filter === 2) predicted = b;
       else if (filter === 3) predicted = (a + b) >> 1;
       else if (filter === 4) {
-        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        const p = a + b - c,
+          pa = Math.abs(p - a),
+          pb = Math.abs(p - b),
+          pc = Math.abs(p - c);
         predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
       }
       out[y * stride + i] = (line[i] + predicted) & 255;
     }
   }
   return {
-    width, height,
-    at: (x, y) => { const i = y * stride + x * channels; return [out[i], out[i + 1], out[i + 2]]; },
+    width,
+    height,
+    at: (x, y) => {
+      const i = y * stride + x * channels;
+      return [out[i], out[i + 1], out[i + 2]];
+    },
   };
 }
 
 export function luminance([r, g, b]) {
-  const linear = (v) => { const s = v / 255; return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4; };
+  const linear = (v) => {
+    const s = v / 255;
+    return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+  };
   return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
 }
 
 export function contrast(a, b) {
-  const la = luminance(a), lb = luminance(b);
+  const la = luminance(a),
+    lb = luminance(b);
   return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
 }
 
@@ -76,7 +89,8 @@ export function read(picture, { left, top, right, bottom }) {
     }
   if (!counts.size) throw new Error(`empty area ${JSON.stringify({ left, top, right, bottom })}`);
   const background = [...counts].reduce((a, b) => (b[1] > a[1] ? b : a))[0];
-  let text = background, ratio = 1;
+  let text = background,
+    ratio = 1;
   for (const key of counts.keys()) {
     const c = contrast(rgb(key), rgb(background));
     if (c > ratio) [text, ratio] = [key, c];

@@ -14,11 +14,17 @@ import { button, counters } from './page_state.mjs';
 import { decodePng, read, contrast, luminance, hex, rgb } from './pixels.mjs';
 
 let h;
-before(async () => { h = await start(); });
-after(async () => { await h.stop(); });
+before(async () => {
+  h = await start();
+});
+after(async () => {
+  await h.stop();
+});
 
-const TEXT = 4.5, EDGE = 3;
-const SWAP = 9, FIRST = 4;  // bubble's "Swap(M[i],M[i+1]);" and "j:=0"
+const TEXT = 4.5,
+  EDGE = 3;
+const SWAP = 9,
+  FIRST = 4; // bubble's "Swap(M[i],M[i+1]);" and "j:=0"
 
 // One fixed moment of bubble sort on a descending row: stopped at a
 // breakpoint on the swap (the current line, ticked), a tick on an earlier
@@ -36,8 +42,12 @@ async function atTheMoment(scheme) {
   await page.waitForFunction(() => !document.getElementById('next').disabled);
   await ticked(SWAP);
   await button(page, 'Continue').click();
-  await page.waitForFunction((l) => !document.getElementById('next').disabled &&
-    document.querySelectorAll('#listing li')[l].classList.contains('current'), SWAP);
+  await page.waitForFunction(
+    (l) =>
+      !document.getElementById('next').disabled &&
+      document.querySelectorAll('#listing li')[l].classList.contains('current'),
+    SWAP,
+  );
   await page.locator('#listing input').nth(FIRST).click();
   await ticked(FIRST);
   assert.deepEqual(await counters(page), { comparisons: '2', exchanges: '0' });
@@ -47,16 +57,23 @@ async function atTheMoment(scheme) {
 // Where every text and box of the page is, in the picture's pixels.
 function layout() {
   const inner = (r, by = 0) => ({
-    left: Math.ceil(r.left + by), top: Math.ceil(r.top + by),
-    right: Math.floor(r.right - by), bottom: Math.floor(r.bottom - by),
+    left: Math.ceil(r.left + by),
+    top: Math.ceil(r.top + by),
+    right: Math.floor(r.right - by),
+    bottom: Math.floor(r.bottom - by),
   });
   const textOf = (el) => {
     const range = document.createRange();
     range.selectNodeContents(el);
-    const t = range.getBoundingClientRect(), b = el.getBoundingClientRect();
+    const t = range.getBoundingClientRect(),
+      b = el.getBoundingClientRect();
     // The text's own box, within the control's border.
-    return inner({ left: Math.max(t.left, b.left + 2), top: Math.max(t.top, b.top + 2),
-      right: Math.min(t.right, b.right - 2), bottom: Math.min(t.bottom, b.bottom - 2) });
+    return inner({
+      left: Math.max(t.left, b.left + 2),
+      top: Math.max(t.top, b.top + 2),
+      right: Math.min(t.right, b.right - 2),
+      bottom: Math.min(t.bottom, b.bottom - 2),
+    });
   };
   const texts = [];
   for (const el of document.querySelectorAll('#window .label'))
@@ -64,13 +81,29 @@ function layout() {
   for (const el of document.querySelectorAll('#window button'))
     texts.push({ name: el.id, kind: el.disabled ? 'greyed button' : 'button', area: textOf(el) });
   const chooser = document.getElementById('chooser').getBoundingClientRect();
-  texts.push({ name: 'chooser', kind: 'chooser',
-    area: inner({ left: chooser.left + 2, top: chooser.top + 2, right: chooser.right - 20, bottom: chooser.bottom - 2 }) });
+  texts.push({
+    name: 'chooser',
+    kind: 'chooser',
+    area: inner({
+      left: chooser.left + 2,
+      top: chooser.top + 2,
+      right: chooser.right - 20,
+      bottom: chooser.bottom - 2,
+    }),
+  });
   for (const cell of document.querySelectorAll('#watch th, #watch td'))
-    texts.push({ name: `watch ${cell.tagName} "${cell.textContent}"`, kind: 'watch', area: inner(cell.getBoundingClientRect(), 1) });
+    texts.push({
+      name: `watch ${cell.tagName} "${cell.textContent}"`,
+      kind: 'watch',
+      area: inner(cell.getBoundingClientRect(), 1),
+    });
   const boxes = [];
   [...document.querySelectorAll('#listing li')].forEach((li, line) => {
-    const kind = li.classList.contains('current') ? 'current line' : li.classList.contains('disabled') ? 'greyed line' : 'line';
+    const kind = li.classList.contains('current')
+      ? 'current line'
+      : li.classList.contains('disabled')
+        ? 'greyed line'
+        : 'line';
     texts.push({ name: `line ${line}`, kind, area: inner(li.lastChild.getBoundingClientRect()) });
     const box = li.firstChild;
     if (!box.disabled) boxes.push({ line, kind, checked: box.checked, area: inner(box.getBoundingClientRect()) });
@@ -87,7 +120,7 @@ async function expectReadable(page, scheme) {
   const picture = decodePng(await page.screenshot());
   assert.deepEqual([picture.width, picture.height], [1015, 711]);
   const where = await page.evaluate(layout);
-  const face = picture.at(600, 200);  // a bare patch of the bar area
+  const face = picture.at(600, 200); // a bare patch of the bar area
   // The measure itself fails where there is no text.
   assert.ok(read(picture, { left: 590, top: 30, right: 640, bottom: 180 }).contrast < 1.5, scheme);
   assert.ok(scheme === 'dark' ? luminance(face) < 0.05 : luminance(face) > 0.8, `${scheme} face ${hex(face)}`);
@@ -98,7 +131,10 @@ async function expectReadable(page, scheme) {
   const byKind = {};
   for (const t of where.texts) {
     const r = read(picture, t.area);
-    assert.ok(r.contrast >= TEXT, `${scheme}: ${t.name} (${t.kind}): ${r.text} on ${r.background}, ${r.contrast.toFixed(2)}:1`);
+    assert.ok(
+      r.contrast >= TEXT,
+      `${scheme}: ${t.name} (${t.kind}): ${r.text} on ${r.background}, ${r.contrast.toFixed(2)}:1`,
+    );
     if (t.kind === 'label') assert.equal(r.background, hex(face), `${scheme}: ${t.name} stands on the face`);
     if (r.contrast < least.contrast) least = { ...r, name: t.name };
     (byKind[t.kind] ||= []).push(r);
@@ -106,7 +142,10 @@ async function expectReadable(page, scheme) {
   // Greyed stays greyed: its text, where it is drawn fullest, visibly
   // apart from an ordinary line's or button's.
   const fullest = (kind) => byKind[kind].reduce((a, b) => (b.contrast > a.contrast ? b : a));
-  for (const [greyed, ordinary] of [['greyed line', 'line'], ['greyed button', 'button']]) {
+  for (const [greyed, ordinary] of [
+    ['greyed line', 'line'],
+    ['greyed button', 'button'],
+  ]) {
     const [g, o] = [fullest(greyed), fullest(ordinary)];
     assert.ok(contrast(rgb(g.text), rgb(o.text)) >= 1.5, `${scheme}: ${greyed} ${g.text} against ${o.text}`);
   }
@@ -123,7 +162,12 @@ async function expectReadable(page, scheme) {
     assert.ok(edge >= EDGE, `${scheme}: box of line ${b.line} (${b.kind}) on ${hex(behind)}: ${edge.toFixed(2)}:1`);
     if (edge < weakest.edge) weakest = { edge, line: b.line, behind: hex(behind) };
     if (b.checked) {
-      const tick = read(picture, { left: b.area.left + 2, top: b.area.top + 2, right: b.area.right - 2, bottom: b.area.bottom - 2 });
+      const tick = read(picture, {
+        left: b.area.left + 2,
+        top: b.area.top + 2,
+        right: b.area.right - 2,
+        bottom: b.area.bottom - 2,
+      });
       assert.ok(tick.contrast >= EDGE, `${scheme}: tick of line ${b.line}: ${tick.text} on ${tick.background}`);
     }
   }
@@ -138,7 +182,8 @@ const differing = (a, b) => {
   let n = 0;
   for (let y = 0; y < a.height; ++y)
     for (let x = 0; x < a.width; ++x) {
-      const p = a.at(x, y), q = b.at(x, y);
+      const p = a.at(x, y),
+        q = b.at(x, y);
       if (Math.max(...p.map((v, i) => Math.abs(v - q[i]))) > 2) ++n;
     }
   return n;
@@ -152,14 +197,19 @@ test('every text and breakpoint box reads in both schemes, and a change of schem
     const r = await expectReadable(page, scheme);
     fresh[scheme] = r.picture;
     minima[scheme] = r;
-    console.log(`${scheme}: texts at least ${r.least.contrast.toFixed(2)}:1 (${r.least.name}, ${r.least.text} on ${r.least.background}), ` +
-      `box edges at least ${r.weakest.edge.toFixed(2)}:1 (line ${r.weakest.line} on ${r.weakest.behind})`);
+    console.log(
+      `${scheme}: texts at least ${r.least.contrast.toFixed(2)}:1 (${r.least.name}, ${r.least.text} on ${r.least.background}), ` +
+        `box edges at least ${r.weakest.edge.toFixed(2)}:1 (line ${r.weakest.line} on ${r.weakest.behind})`,
+    );
   }
   assert.notEqual(hex(fresh.light.at(600, 200)), hex(fresh.dark.at(600, 200)));
 
   // Changed under the open page, both ways: the same picture as a page
   // opened in the new scheme.
-  for (const [from, to] of [['light', 'dark'], ['dark', 'light']]) {
+  for (const [from, to] of [
+    ['light', 'dark'],
+    ['dark', 'light'],
+  ]) {
     const page = await atTheMoment(from);
     await page.emulateMedia({ colorScheme: to });
     const r = await expectReadable(page, to);

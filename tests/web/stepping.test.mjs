@@ -8,15 +8,20 @@ import { firstShuffle } from './tables.mjs';
 import { row0, counters, button, runToEnd, currentLine, ascending, actDuringPause } from './page_state.mjs';
 
 let h;
-before(async () => { h = await start(); });
-after(async () => { await h.stop(); });
+before(async () => {
+  h = await start();
+});
+after(async () => {
+  await h.stop();
+});
 
 // A command handed in while none runs goes in at once and runs on until its
 // first pause; these wait for what it leaves.
-const settled = (page) => page.waitForFunction(() => !document.getElementById('shuffle').disabled, null, { polling: 20 });
+const settled = (page) =>
+  page.waitForFunction(() => !document.getElementById('shuffle').disabled, null, { polling: 20 });
 const stopped = (page) => page.waitForFunction(() => !document.getElementById('next').disabled, null, { polling: 20 });
 const box = (page, line) => page.getByRole('list', { name: 'Код процедуры' }).getByRole('checkbox').nth(line);
-const SWAP = 9;  // bubble's "Swap(M[i],M[i+1]);"
+const SWAP = 9; // bubble's "Swap(M[i],M[i+1]);"
 
 test('Pause, a breakpoint, Next and Continue step a run as in the window', async () => {
   // Fast enough for a whole run, slow enough that Pause lands at its start.
@@ -29,7 +34,8 @@ test('Pause, a breakpoint, Next and Continue step a run as in the window', async
 
   await box(page, SWAP).click();
   await page.waitForFunction((l) => document.querySelectorAll('#listing input')[l].checked, SWAP);
-  const atSwap = (l) => !document.getElementById('next').disabled &&
+  const atSwap = (l) =>
+    !document.getElementById('next').disabled &&
     document.querySelector('#listing li[aria-current="true"]') === document.querySelectorAll('#listing li')[l];
   await button(page, 'Continue').click();
   await page.waitForFunction(atSwap, SWAP);
@@ -39,15 +45,22 @@ test('Pause, a breakpoint, Next and Continue step a run as in the window', async
   assert.equal(Number(first.exchanges), Number(first.comparisons) / 2 - 1);
 
   await button(page, 'Next').click();
-  await page.waitForFunction(() => !document.getElementById('next').disabled &&
-    document.querySelector('#listing li[aria-current="true"]') !== document.querySelectorAll('#listing li')[9]);
+  await page.waitForFunction(
+    () =>
+      !document.getElementById('next').disabled &&
+      document.querySelector('#listing li[aria-current="true"]') !== document.querySelectorAll('#listing li')[9],
+  );
   assert.equal(await currentLine(page), SWAP + 1);
-  assert.deepEqual(await counters(page), { comparisons: first.comparisons, exchanges: String(Number(first.exchanges) + 1) });
+  assert.deepEqual(await counters(page), {
+    comparisons: first.comparisons,
+    exchanges: String(Number(first.exchanges) + 1),
+  });
 
   await button(page, 'Continue').click();
   await page.waitForFunction(atSwap, SWAP);
   assert.deepEqual(await counters(page), {
-    comparisons: String(Number(first.comparisons) + 2), exchanges: String(Number(first.exchanges) + 1),
+    comparisons: String(Number(first.comparisons) + 2),
+    exchanges: String(Number(first.exchanges) + 1),
   });
 
   // Without the breakpoint Continue runs to the end, figures unchanged by the stops.
@@ -118,16 +131,29 @@ test('the presets: "<>" gives the desktop\'s sequence of shuffles, "<<" and ">>"
 
 test('input during a pause is held: neither lost nor acted on before the next message processing', async () => {
   const cases = [
-    { name: 'Pause', control: (p) => button(p, 'Pause'),
-      held: (d) => d.pauseEnabled, done: () => !document.getElementById('next').disabled },
-    { name: 'Finish', control: (p) => button(p, 'Завершить'),
-      held: (d) => d.counters[0] !== '???', done: () => document.getElementById('comparisons').textContent === '???' },
-    { name: 'a tick of a listing line', control: (p) => box(p, SWAP),
-      held: (d) => !d.ticked, done: () => document.querySelectorAll('#listing input')[9].checked },
+    {
+      name: 'Pause',
+      control: (p) => button(p, 'Pause'),
+      held: (d) => d.pauseEnabled,
+      done: () => !document.getElementById('next').disabled,
+    },
+    {
+      name: 'Finish',
+      control: (p) => button(p, 'Завершить'),
+      held: (d) => d.counters[0] !== '???',
+      done: () => document.getElementById('comparisons').textContent === '???',
+    },
+    {
+      name: 'a tick of a listing line',
+      control: (p) => box(p, SWAP),
+      held: (d) => !d.ticked,
+      done: () => document.querySelectorAll('#listing input')[9].checked,
+    },
   ];
   for (const c of cases) {
     // A click that missed its pause has been acted on: each try runs afresh.
-    let page, during = null;
+    let page,
+      during = null;
     for (let attempt = 0; attempt < 5 && !during; ++attempt) {
       page = await h.open('?entry=bubble&input=desc&speed=0.25');
       await button(page, 'Запустить').click();

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the program: the elements the module makes through
-// library.js, the queue of what the user does, the fade beat's timer, and
-// the scaling of the window's area to the viewport. No logic of the program
-// lives here.
+// The page around the program: the elements the module makes (its calls
+// are in page_controls.cpp and page_loop.cpp), the queue of what the user
+// does, the fade beat's timer, and the choice of layout and the scaling of
+// the window's area to the viewport. No logic of the program lives here.
 'use strict';
 
 var VarnoPage = (function () {
-  const WIDTH = 1015, HEIGHT = 711;
-  const CLICK = 0, TICK = 1, CHOOSE = 2;
-  const COLOURS = ['red', 'yellow', 'face'];
+  // What the module tells of the program as it opens (page_facts.h): the
+  // window's size, the kinds of input, the bars' colour classes.
+  let facts = null;
   const area = document.getElementById('window');
   const els = [];
   let barArea = null;
@@ -49,11 +49,13 @@ var VarnoPage = (function () {
   });
 
   function enqueue(kind, arg) {
-    queue.push(kind * 65536 + arg);
+    // Kind and argument stay apart: any argument, a negative one too, reaches
+    // the program as it was given.
+    queue.push([kind, arg]);
     if (busy) return;
     // A tick's box must be set after its click has been dispatched, or the
     // browser's undoing of the prevented click would clear it again.
-    if (kind === TICK) setTimeout(drain);
+    if (kind === facts.input.tick) setTimeout(drain);
     else drain();
   }
 
@@ -69,8 +71,8 @@ var VarnoPage = (function () {
 
   async function drain() {
     while (!busy && queue.length) {
-      const packed = queue.shift();
-      await call('varno_input', ['number', 'number'], [Math.floor(packed / 65536), packed % 65536]);
+      const input = queue.shift();
+      await call('varno_input', ['number', 'number'], input);
     }
   }
 
@@ -82,7 +84,9 @@ var VarnoPage = (function () {
   channel.port1.onmessage = function () {
     const w = wakeUps;
     wakeUps = [];
-    w.forEach(function (f) { f(); });
+    w.forEach(function (f) {
+      f();
+    });
   };
 
   // The current line is scrolled into view once per frame, just before the
@@ -90,34 +94,73 @@ var VarnoPage = (function () {
   // the browser lay out the whole page hundreds of times a second.
   let revealing = null;
   function reveal(box, item) {
-    if (!revealing) requestAnimationFrame(function () {
-      const r = revealing;
-      revealing = null;
-      // Scrolled within the listing only, never the page.
-      if (r.item.offsetTop < r.box.scrollTop) r.box.scrollTop = r.item.offsetTop;
-      else if (r.item.offsetTop + r.item.offsetHeight > r.box.scrollTop + r.box.clientHeight)
-        r.box.scrollTop = r.item.offsetTop + r.item.offsetHeight - r.box.clientHeight;
-    });
+    if (!revealing)
+      requestAnimationFrame(function () {
+        const r = revealing;
+        revealing = null;
+        // Scrolled within the listing only, never the page.
+        if (r.item.offsetTop < r.box.scrollTop) r.box.scrollTop = r.item.offsetTop;
+        else if (r.item.offsetTop + r.item.offsetHeight > r.box.scrollTop + r.box.clientHeight)
+          r.box.scrollTop = r.item.offsetTop + r.item.offsetHeight - r.box.clientHeight;
+      });
     revealing = { box: box, item: item };
   }
 
+  // The window's layout with a mouse on a screen wide enough for its text
+  // at the size it was drawn for; on a touch screen or a narrower one, the
+  // touch layout (style.css): the same elements in one column, the bar
+  // area stretched to the width. Decided again whenever either changes, so
+  // turning a phone switches layouts in the middle of a run.
+  let windowLayout = null;
   function fit() {
-    const scale = Math.min(window.innerWidth / WIDTH, window.innerHeight / HEIGHT);
+    if (!windowLayout) return;
+    const touch = !windowLayout.matches;
+    document.documentElement.classList.toggle('touch', touch);
+    if (touch) {
+      area.style.transform = area.style.left = area.style.top = '';
+      if (!barArea) return;
+      // The bar area keeps its own coordinates (the program moves the bars
+      // in them) and is drawn stretched: to the width, and in height to a
+      // share of the screen, never so low that the rows' captions no longer
+      // fit between the rows.
+      const margin = parseFloat(getComputedStyle(area).paddingLeft);
+      const w = document.documentElement.clientWidth - 2 * margin;
+      const h = window.innerHeight;
+      const width = parseFloat(barArea.style.width),
+        height = parseFloat(barArea.style.height);
+      const kx = Math.min(1.5, w / width);
+      const ky = Math.max(0.55, Math.min(1.15 * kx, (0.7 * h) / height, (h - 2 * margin) / height));
+      barArea.style.setProperty('--kx', kx);
+      barArea.style.setProperty('--ky', ky);
+      barArea.style.setProperty('--shrink-x', width * (kx - 1) + 'px');
+      barArea.style.setProperty('--shrink-y', height * (ky - 1) + 'px');
+      return;
+    }
+    const scale = Math.min(window.innerWidth / facts.width, window.innerHeight / facts.height);
     area.style.transform = 'scale(' + scale + ')';
-    area.style.left = Math.max(0, (window.innerWidth - WIDTH * scale) / 2) + 'px';
-    area.style.top = Math.max(0, (window.innerHeight - HEIGHT * scale) / 2) + 'px';
+    area.style.left = Math.max(0, (window.innerWidth - facts.width * scale) / 2) + 'px';
+    area.style.top = Math.max(0, (window.innerHeight - facts.height * scale) / 2) + 'px';
   }
   window.addEventListener('resize', fit);
-  fit();
 
   return {
+    configure: function (given) {
+      facts = given;
+      area.style.width = facts.width + 'px';
+      area.style.height = facts.height + 'px';
+      windowLayout = window.matchMedia('(pointer: fine) and (min-width: ' + facts.width + 'px)');
+      windowLayout.addEventListener('change', fit);
+      fit();
+    },
     frame: function (name, accessibleName, left, top, width, height) {
       const el = document.createElement('div');
       el.className = 'frame';
       el.setAttribute('role', 'group');
       el.setAttribute('aria-label', accessibleName);
       barArea = el;
-      return add(el, name, area, left, top, width, height);
+      const id = add(el, name, area, left, top, width, height);
+      fit();
+      return id;
     },
     label: function (name, inBarArea, left, top, caption, heardAfter) {
       const el = document.createElement('span');
@@ -141,22 +184,29 @@ var VarnoPage = (function () {
         el.setAttribute('aria-description', keyDescription);
         el.title = keyDescription;
       }
-      el.addEventListener('click', function () { if (command >= 0) enqueue(CLICK, command); });
+      el.addEventListener('click', function () {
+        if (command >= 0) enqueue(facts.input.click, command);
+      });
       return add(el, name, area, left, top, width, height);
     },
     chooser: function (name, accessibleName, left, top, width, height) {
       const el = document.createElement('select');
       el.setAttribute('aria-label', accessibleName);
-      el.addEventListener('change', function () { enqueue(CHOOSE, el.selectedIndex); });
+      el.addEventListener('change', function () {
+        enqueue(facts.input.choose, el.selectedIndex);
+      });
       return add(el, name, area, left, top, width, height);
     },
-    chooserAdd: function (id, caption, selectable) {
+    // A separator is an entry like any other, as in the window: Start with
+    // it runs nothing.
+    chooserAdd: function (id, caption) {
       const option = document.createElement('option');
       option.textContent = caption;
-      option.disabled = !selectable;
       els[id].appendChild(option);
     },
-    chooserSet: function (id, index) { els[id].selectedIndex = index; },
+    chooserSet: function (id, index) {
+      els[id].selectedIndex = index;
+    },
     watch: function (name, accessibleName, left, top, width, height, nameColumn, valueColumn) {
       const box = document.createElement('div');
       box.className = 'watch';
@@ -165,14 +215,17 @@ var VarnoPage = (function () {
       // A stop in the tab order, as the window's watch is, so the keys can
       // scroll it.
       table.tabIndex = 0;
-      table.innerHTML = '<colgroup><col class="name"><col class="value"></colgroup>' +
+      table.innerHTML =
+        '<colgroup><col class="name"><col class="value"></colgroup>' +
         '<thead><tr><th scope="col"></th><th scope="col"></th></tr></thead><tbody></tbody>';
       table.querySelectorAll('th')[0].textContent = nameColumn;
       table.querySelectorAll('th')[1].textContent = valueColumn;
       box.appendChild(table);
       return add(box, name, area, left, top, width, height);
     },
-    watchClear: function (id) { els[id].querySelector('tbody').replaceChildren(); },
+    watchClear: function (id) {
+      els[id].querySelector('tbody').replaceChildren();
+    },
     watchAppend: function (id, name, value) {
       const row = document.createElement('tr');
       const n = document.createElement('td');
@@ -194,7 +247,9 @@ var VarnoPage = (function () {
       box.appendChild(list);
       return add(box, name, area, left, top, width, height);
     },
-    listingClear: function (id) { els[id].firstChild.replaceChildren(); },
+    listingClear: function (id) {
+      els[id].firstChild.replaceChildren();
+    },
     listingAdd: function (id, text, enabled) {
       const list = els[id].firstChild;
       const line = list.children.length;
@@ -206,7 +261,7 @@ var VarnoPage = (function () {
       // The box changes only when the program takes the tick in.
       box.addEventListener('click', function (e) {
         e.preventDefault();
-        enqueue(TICK, line);
+        enqueue(facts.input.tick, line);
       });
       const span = document.createElement('span');
       span.textContent = text;
@@ -214,7 +269,9 @@ var VarnoPage = (function () {
       item.append(box, span);
       list.appendChild(item);
     },
-    listingCheck: function (id, line, on) { els[id].firstChild.children[line].firstChild.checked = !!on; },
+    listingCheck: function (id, line, on) {
+      els[id].firstChild.children[line].firstChild.checked = !!on;
+    },
     listingSelect: function (id, line) {
       const box = els[id];
       const old = box.querySelector('li.current');
@@ -230,11 +287,13 @@ var VarnoPage = (function () {
     },
     bar: function (name, left, top, height, colour) {
       const el = document.createElement('div');
-      el.className = 'bar ' + COLOURS[colour];
+      el.className = 'bar ' + facts.colours[colour];
       el.setAttribute('role', 'img');
       return add(el, name, barArea, left, top, undefined, height);
     },
-    barName: function (id, name) { els[id].setAttribute('aria-label', name); },
+    barName: function (id, name) {
+      els[id].setAttribute('aria-label', name);
+    },
     // The polite live region: each announcement a node of its own, so one
     // that repeats the last is still heard.
     announcer: function () {
@@ -254,11 +313,19 @@ var VarnoPage = (function () {
       s.left = left + 'px';
       s.top = top + 'px';
     },
-    barColour: function (id, colour) { els[id].className = 'bar ' + COLOURS[colour]; },
-    setText: function (id, text) { els[id].textContent = text; },
-    setEnabled: function (id, on) { els[id].disabled = !on; },
+    barColour: function (id, colour) {
+      els[id].className = 'bar ' + facts.colours[colour];
+    },
+    setText: function (id, text) {
+      els[id].textContent = text;
+    },
+    setEnabled: function (id, on) {
+      els[id].disabled = !on;
+    },
 
-    takeInput: function () { return queue.length ? queue.shift() : -1; },
+    takeInput: function () {
+      return queue.shift();
+    },
     takeFade: function () {
       const due = fadeDue;
       fadeDue = false;
@@ -319,14 +386,21 @@ function keepForOffline() {
   }
   const takeOver = function (worker) {
     if (!worker) return;
-    const ask = function () { if (worker.state === 'installed') worker.postMessage('take-over'); };
+    const ask = function () {
+      if (worker.state === 'installed') worker.postMessage('take-over');
+    };
     ask();
     worker.addEventListener('statechange', ask);
   };
-  navigator.serviceWorker.register('service-worker.js').then(function (registration) {
-    takeOver(registration.waiting || registration.installing);
-    registration.addEventListener('updatefound', function () { takeOver(registration.installing); });
-  }, function (error) {
-    console.warn('varno: the page is not kept for use without a network here: ' + error.message);
-  });
+  navigator.serviceWorker.register('service-worker.js').then(
+    function (registration) {
+      takeOver(registration.waiting || registration.installing);
+      registration.addEventListener('updatefound', function () {
+        takeOver(registration.installing);
+      });
+    },
+    function (error) {
+      console.warn('varno: the page is not kept for use without a network here: ' + error.message);
+    },
+  );
 }

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page's script must know of the program, written once here: the
+// window's size, the kinds of input it queues, a colour's style class. The
+// module hands it to the page as JSON when it opens; the browser tests read
+// the same JSON from the tables the test build writes.
+#pragma once
+
+#include <string>
+
+#include "app/layout.h"
+#include "port/port.h"
+
+namespace varno::web {
+
+// What the user did on the page, as the page's script queues it.
+enum class InputKind { Click = 0, Tick = 1, Choose = 2 };
+struct Input {
+    InputKind kind;
+    int arg;  // the command, the listing line or the list index
+};
+
+// The style class of a bar of this colour (style.css).
+constexpr const char* ColourClass(Colour c) {
+    switch (c) {
+        case Colour::Red: return "red";
+        case Colour::Yellow: return "yellow";
+        case Colour::Face: return "face";
+    }
+    return "";
+}
+
+inline std::string PageFactsJson() {
+    auto number = [](auto v) { return std::to_string(static_cast<int>(v)); };
+    std::string colours;
+    for (Colour c : {Colour::Red, Colour::Yellow, Colour::Face})
+        colours += std::string(colours.empty() ? "" : ",") + "\"" + ColourClass(c) + "\"";
+    return "{\"width\":" + number(layout::kClientWidth) + ",\"height\":" + number(layout::kClientHeight) +
+           ",\"input\":{\"click\":" + number(InputKind::Click) + ",\"tick\":" + number(InputKind::Tick) +
+           ",\"choose\":" + number(InputKind::Choose) + "},\"colours\":[" + colours + "]}";
+}
+
+}  // namespace varno::web
