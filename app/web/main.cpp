@@ -3,6 +3,7 @@
 // command runs (a command may suspend in a pause, and nothing may enter the
 // module then); what the user does meanwhile it queues, and the program
 // takes it in at its next message processing.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/bar_names.h"
 #include "app/command.h"
 #include "app/headless.h"
+#include "app/identity.h"
 #include "app/program.h"
 #include "app/web/options.h"
 #include "app/web/page_controls.h"
@@ -21,9 +23,52 @@
 namespace varno::web {
 namespace {
 
+// The browser's languages, best first, one per line, into `out` (cut at
+// `size` bytes, NUL included).
+EM_JS(void, varno_page_languages, (char* out, int size), {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    stringToUTF8(list.join('\n'), out, size);
+});
+
+// The page's language as screen readers and search engines read it, and
+// its title.
+EM_JS(void, varno_page_language, (const char* language, const char* title), {
+    document.documentElement.lang = UTF8ToString(language);
+    document.title = UTF8ToString(title);
+    const main = document.getElementById('window');
+    main.setAttribute('aria-label', document.title);
+    const heading = main.querySelector('h1');
+    if (heading) heading.textContent = document.title;
+});
+
+// The address's lang= where given, else the first of the browser's
+// languages the program speaks, else Russian.
+Catalogue ChosenTexts(const PageOptions& o) {
+    std::string_view language = o.language;
+    if (language.empty()) {
+        // Far more than a browser lists; a cut-off last line is a language
+        // like any unknown one.
+        char list[1024] = {};
+        varno_page_languages(list, sizeof list);
+        std::vector<std::string> preferences;
+        std::string_view rest(list);
+        while (!rest.empty()) {
+            const std::size_t nl = std::min(rest.find('\n'), rest.size());
+            preferences.emplace_back(rest.substr(0, nl));
+            rest.remove_prefix(std::min(nl + 1, rest.size()));
+        }
+        language = LanguageFor(preferences);
+    }
+    const Catalogue texts = Catalogue::For(language);
+    varno_page_language(std::string(texts.language()).c_str(), std::string(texts(identity::kName)).c_str());
+    return texts;
+}
+
 // The one program of the page, for as long as the tab is open.
 struct Page {
-    explicit Page(const PageOptions& o) : loop(o.speed, o.virtualClock), program(loop, controls.views()) {
+    explicit Page(const PageOptions& o)
+        : loop(o.speed, o.virtualClock), texts(ChosenTexts(o)), controls(texts),
+          program(loop, controls.views(), texts) {
         loop.setHooks({
             [this](const Input& in) { deliver(in); },
             [this] { program.fadeTick(); },
@@ -44,6 +89,7 @@ struct Page {
     }
 
     PageLoop loop;
+    const Catalogue texts;
     PageControls controls;
     Program program;
     BarNames barNames;

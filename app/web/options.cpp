@@ -49,11 +49,13 @@ PageOptions ParseOptions(std::string_view query, std::vector<std::string>& probl
             read(ParseStartingRow(value), o.input);
         } else if (key == "speed") {
             read(ParseSpeed(value), o.speed);
+        } else if (key == "lang") {
+            read(ParseLanguage(value), o.language);
         } else if (key == "clock") {
             if (value == "virtual") o.virtualClock = true;
             else if (value != "real") problems.push_back("clock: " + Quoted(value) + ": use real or virtual");
         } else {
-            problems.push_back(Quoted(key) + ": not an option of this page (entry, input, speed, clock)");
+            problems.push_back(Quoted(key) + ": not an option of this page (entry, input, speed, lang, clock)");
         }
     }
     return o;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's address options, so a teacher can link straight to a run:
-// ?entry=shell&input=desc&speed=2. A wrong value is reported on the console
+// ?entry=shell&input=desc&speed=2&lang=en. A wrong value is reported on the console
 // and left at its default; the page itself stays as the window is.
 #pragma once
 
@@ -18,6 +18,7 @@ struct PageOptions {
     std::optional<StartingRow> input;  // nothing: the starting staircase
     double speed = 1.0;                // kMinSpeed .. kMaxSpeed, the real clock's factor
     bool virtualClock = false;         // clock=virtual: pauses take no real time (tests)
+    std::string_view language;         // lang=ru|en; empty: the browser's languages decide
 };
 
 // Reads a query string ("?a=b&c=d", the "?" optional). Every problem is one

@@ -67,10 +67,19 @@ export const chromiumOptions = {
   ],
 };
 
+// The page speaks the first of the browser's languages it knows; the tests
+// read it in Russian, as it was written, unless they ask for another.
+export const russian = { locale: 'ru-RU' };
+
 // playwright-core gives every launch a fresh profile of its own and
-// removes it at close.
+// removes it at close. Its pages are Russian unless given another locale.
 export async function launch() {
-  return chromium.launch(chromiumOptions);
+  const browser = await chromium.launch(chromiumOptions);
+  const newContext = browser.newContext.bind(browser);
+  const newPage = browser.newPage.bind(browser);
+  browser.newContext = (options = {}) => newContext({ ...russian, ...options });
+  browser.newPage = (options = {}) => newPage({ ...russian, ...options });
+  return browser;
 }
 
 // One server and one browser for a test file; `open` gives a fresh page at
@@ -86,9 +95,10 @@ export async function start() {
     // (a touch screen, the viewport meta tag honoured).
     async open(
       query = '',
-      { width = 1015, height = 711, scale = 1, init, colorScheme = 'light', mobile = false } = {},
+      { width = 1015, height = 711, scale = 1, init, colorScheme = 'light', mobile = false, locale } = {},
     ) {
       const context = await browser.newContext({
+        ...(locale ? { locale } : {}),
         viewport: { width, height },
         deviceScaleFactor: scale,
         colorScheme,

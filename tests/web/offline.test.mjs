@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { site, serve, chromiumOptions } from './harness.mjs';
+import { site, serve, chromiumOptions, russian } from './harness.mjs';
 import { row0, counters, runToEnd, ascending } from './page_state.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -44,6 +44,7 @@ async function browse() {
   profiles.push(profile);
   const context = await chromium.launchPersistentContext(profile, {
     ...chromiumOptions,
+    ...russian,
     viewport: { width: 1015, height: 711 },
   });
   const page = context.pages()[0] || (await context.newPage());
@@ -167,7 +168,7 @@ test('on a plain http address other than localhost the page works and says once 
     args: [...chromiumOptions.args, '--host-resolver-rules=MAP classroom.test 127.0.0.1'],
   });
   try {
-    const page = await browser.newPage();
+    const page = await browser.newPage(russian);
     const messages = [];
     page.on('console', (m) => messages.push(m.text()));
     await page.goto(url.replace('127.0.0.1', 'classroom.test') + '?entry=bubble&input=desc&clock=virtual');

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in the student's language: it follows the browser's languages
+// (navigator.languages, as Playwright's locale sets them), ?lang= wins over
+// them, <html lang> follows the choice, every text is the catalogue's
+// English, nothing is clipped in either layout, axe finds nothing, and a run
+// ends with the same figures as in Russian.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { start } from './harness.mjs';
+import { counters, button } from './page_state.mjs';
+import { layoutControls, entries, figureCases } from './tables.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const axePath = path.resolve(here, '../../node_modules/axe-core/axe.min.js');
+
+let h;
+before(async () => {
+  h = await start();
+});
+after(async () => {
+  await h.stop();
+});
+
+const english = { locale: 'en-GB' };
+const phone = { ...english, width: 390, height: 844, scale: 3, mobile: true };
+
+async function shown(page) {
+  return page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    title: document.title,
+    main: document.getElementById('window').getAttribute('aria-label'),
+  }));
+}
+
+test('the browser languages choose the language, ?lang= wins, and <html lang> follows', async () => {
+  const cases = [
+    { locale: 'en-GB', query: '', lang: 'en', title: 'Sorting algorithms', start: 'Start' },
+    { locale: 'en-US', query: '', lang: 'en', title: 'Sorting algorithms', start: 'Start' },
+    { locale: 'ru-RU', query: '', lang: 'ru', title: 'Программы сортировок', start: 'Запустить' },
+    { locale: 'de-DE', query: '', lang: 'ru', title: 'Программы сортировок', start: 'Запустить' },
+    { locale: 'en-GB', query: '?lang=ru', lang: 'ru', title: 'Программы сортировок', start: 'Запустить' },
+    { locale: 'ru-RU', query: '?lang=en', lang: 'en', title: 'Sorting algorithms', start: 'Start' },
+  ];
+  for (const c of cases) {
+    const page = await h.open(c.query, { locale: c.locale });
+    assert.deepEqual(await shown(page), { lang: c.lang, title: c.title, main: c.title }, JSON.stringify(c));
+    assert.equal(await button(page, c.start).count(), 1, JSON.stringify(c));
+    await page.close();
+  }
+  // A language the program does not speak is refused in one line; the
+  // browser's languages decide instead.
+  const page = await h.open('?lang=de', english);
+  assert.equal((await shown(page)).lang, 'en');
+  assert.deepEqual(
+    page.messages.filter((m) => m.includes('lang')),
+    ["varno: lang: 'de' is not a language of the program (ru, en); the default is used"],
+  );
+});
+
+test('every caption, hint, name and entry is the English of the catalogue', async () => {
+  const page = await h.open('', english);
+  for (const c of layoutControls()) {
+    const el = page.locator('#' + c.name);
+    if (c.kind === 'Button') {
+      assert.equal(await button(page, c.en.caption).count(), 1, c.name);
+      const title = (await el.getAttribute('title')) || '';
+      // A stepping button is described by its key, the others by their hint.
+      if (['pause', 'next', 'continue'].includes(c.name)) assert.match(title, /^Key F\d$/, c.name);
+      else assert.equal(title, c.en.hint, c.name);
+    } else if (c.kind === 'Label' && c.en.caption !== '0') {
+      assert.equal((await el.textContent()).trim(), c.en.caption, c.name);
+    } else if (c.en.spoken) {
+      assert.equal((await page.getByLabel(c.en.spoken, { exact: true }).count()) >= 1, true, c.name);
+    }
+  }
+  const options = await page.locator('#chooser option').allTextContents();
+  assert.deepEqual(
+    options.slice(-entries().length),
+    entries().map((e) => e.en.caption),
+  );
+});
+
+// Every control with a caption holds its text: nothing runs past a button,
+// the chooser or a label's box, and no label runs into another control.
+async function clipped(page) {
+  return page.evaluate(() => {
+    const out = [];
+    const boxes = [...document.querySelectorAll('#window button, #window select, #window .label')];
+    for (const el of boxes) {
+      if (el.scrollWidth > el.clientWidth + 1) out.push(`${el.id}: ${el.scrollWidth} > ${el.clientWidth}`);
+    }
+    const labels = [...document.querySelectorAll('#window .label')];
+    for (const label of labels) {
+      const a = label.getBoundingClientRect();
+      for (const other of boxes) {
+        if (other === label || other.parentNode !== label.parentNode) continue;
+        const b = other.getBoundingClientRect();
+        const overlap = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+        const tall = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+        if (overlap > 1 && tall > 1) out.push(`${label.id} runs into ${other.id}`);
+      }
+    }
+    return out;
+  });
+}
+
+test('nothing is clipped in English, in the window layout and the touch layout', async () => {
+  for (const [name, options] of [
+    ['window', english],
+    ['phone', phone],
+    ['phone sideways', { ...phone, width: 844, height: 390 }],
+  ]) {
+    const page = await h.open('', options);
+    assert.ok((await page.locator('#window .label').count()) > 5, name);
+    assert.deepEqual(await clipped(page), [], name);
+    await page.close();
+  }
+});
+
+test('axe-core finds no violation in English, in either layout and either scheme', async () => {
+  for (const options of [english, phone]) {
+    for (const colorScheme of ['light', 'dark']) {
+      const page = await h.open('?entry=bubble&input=desc&clock=virtual', { ...options, colorScheme });
+      await page.addScriptTag({ path: axePath });
+      const violations = await page.evaluate(async () =>
+        (await axe.run(document, { resultTypes: ['violations'] })).violations.map((v) => v.id),
+      );
+      assert.deepEqual(violations, [], JSON.stringify({ ...options, colorScheme }));
+      await page.close();
+    }
+  }
+});
+
+test('a run ends with the same figures in English, and its end is announced in English', async () => {
+  const c = figureCases().find((f) => f.entry === 'hoare' && f.input === 'desc') || figureCases()[0];
+  const query = `?entry=${c.entry}${c.input ? '&input=' + c.input : ''}&clock=virtual`;
+  for (const [options, caption] of [
+    [english, 'Start'],
+    [{ locale: 'ru-RU' }, 'Запустить'],
+  ]) {
+    const page = await h.open(query, options);
+    await page.evaluate(() => {
+      window.heard = [];
+      new MutationObserver((records) => {
+        for (const r of records) for (const n of r.addedNodes) window.heard.push(n.textContent);
+      }).observe(document.getElementById('announcements'), { childList: true, subtree: true });
+    });
+    await button(page, caption).click();
+    await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 120000 });
+    assert.deepEqual(await counters(page), { comparisons: c.comparisons, exchanges: c.exchanges }, caption);
+    const last = (await page.evaluate(() => window.heard)).at(-1) || '';
+    const words = caption === 'Start' ? ['Comparisons:', 'Exchanges:'] : ['Сравнений:', 'Перестановок:'];
+    for (const w of words) assert.ok(last.includes(w), `${caption}: ${last}`);
+    await page.close();
+  }
+});
