@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as a whole process: everything main() does up to
-// the first painted window, then it exits. Timed from outside by figures.sh.
+// the first painted window, then it exits. Timed from outside by bench/performance.sh.
 #include <QApplication>
 #include <QWindow>
 

@@ -65,7 +65,7 @@ std::vector<std::string> Ids() {
 TEST(EntryLists, ReadmeAndFiguresScriptNameEveryEntryInOrder) {
     const std::string readme = Between(Read("README.md"), "- `--entry`:", "or its number in the list");
     EXPECT_EQ(IdsIn(readme, true), Ids());
-    const std::string figures = Between(Read("bench/figures.sh"), "for e in", "; do");
+    const std::string figures = Between(Read("bench/performance.sh"), "for e in", "; do");
     EXPECT_EQ(IdsIn(figures, false), Ids());
 }
 

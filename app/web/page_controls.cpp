@@ -79,7 +79,8 @@ void PageBar::setTop(int y) {
 }
 
 void PageBar::setColour(Colour c) {
-    // The fade beat dims every bar each time; only a change reaches the page.
+    // The routines dim every bar at once after each step (Board::dimAll), and
+    // most are at rest already: only a change reaches the page.
     if (c == colour_) return;
     colour_ = c;
     varno_page_bar_colour(id_, static_cast<int>(c));

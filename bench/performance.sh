@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the program's performance figures on the offscreen platform and
-# prints them as one table (medians where a figure is repeated). Takes about
+# Measures the program's performance on the offscreen platform and
+# prints the measures as one table (medians where one is repeated). Takes about
 # twenty minutes: three of the runs are whole animated runs with the real
 # clock, the idle window is watched for a minute, the recorder renders a
 # long run nine times, and bench/a11y.sh runs over a real accessibility bus.
@@ -44,7 +44,7 @@ timed() {  # csv, pattern: median time in ms
     ms "$(field "$1" "$2" real_time)" "$(field "$1" "$2" time_unit)"
 }
 
-echo "Performance figures, $(date -u +%Y-%m-%d), $(nproc) cores, $(uname -m), offscreen platform"
+echo "Performance, $(date -u +%Y-%m-%d), $(nproc) cores, $(uname -m), offscreen platform"
 echo
 row "figure" "measured" "target"
 row "----" "----" "----"
