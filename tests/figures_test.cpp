@@ -2,6 +2,7 @@
 #include "figures.h"
 
 #include "algorithms/entries.h"
+#include "text/catalogue.h"
 
 namespace varno {
 namespace {
@@ -31,6 +32,33 @@ TEST_P(Figures, AnimatedRunEndsWithTheseFigures) {
     EXPECT_FALSE(s.enabled(Command::Finish));
     EXPECT_EQ(s.program().trace.waitsBegun, 0);
     if (f.more) f.more(s);
+}
+
+// The language changes the words only: the same run in English ends with
+// the same counters, the same variables' values and the same stops.
+TEST_P(Figures, TheSameRunInEnglishEndsTheSame) {
+    const FigureCase& f = GetParam();
+    sim::Sim ru, en({}, Catalogue::For("en"));
+    for (sim::Sim* s : {&ru, &en}) {
+        for (Command b : f.presets) s->click(b);
+        s->run(f.entry);
+    }
+    EXPECT_EQ(en.comparisons(), ru.comparisons());
+    EXPECT_EQ(en.exchanges(), ru.exchanges());
+    EXPECT_EQ(en.listing().log, ru.listing().log);
+    const auto& enRows = en.watchTable().all();
+    const auto& ruRows = ru.watchTable().all();
+    ASSERT_EQ(enRows.size(), ruRows.size());
+    for (std::size_t row = 0; row < ruRows.size(); ++row)
+        EXPECT_EQ(enRows[row].second, ruRows[row].second) << ruRows[row].first;
+    // The listing's code is the same; a commented line's comment is English.
+    ASSERT_EQ(en.listing().items.size(), ru.listing().items.size());
+    for (std::size_t line = 0; line < ru.listing().items.size(); ++line) {
+        const std::string& r = ru.listing().items[line].text;
+        const std::string& e = en.listing().items[line].text;
+        const std::size_t brace = r.find('{');
+        EXPECT_EQ(e.substr(0, brace), r.substr(0, brace)) << line;
+    }
 }
 
 // Announcements every selection run makes whatever the data.

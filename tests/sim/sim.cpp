@@ -10,7 +10,8 @@
 
 namespace varno::sim {
 
-Sim::Sim(const StandIns& standIns) : controls_(standIns), program_(*this, controls_.views()) {}
+Sim::Sim(const StandIns& standIns, const Catalogue& texts)
+    : controls_(standIns, texts), program_(*this, controls_.views(), texts) {}
 
 Sim::~Sim() = default;
 

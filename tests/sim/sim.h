@@ -55,7 +55,8 @@ using Action = std::variant<Click, Tick, Choose, Close, Do>;
 class Sim : public Toolkit {
 public:
     // Stand-ins take the place of plain controls before the program is made.
-    explicit Sim(const StandIns& standIns = {});
+    // In Russian unless given the catalogue of another language.
+    explicit Sim(const StandIns& standIns = {}, const Catalogue& texts = {});
     ~Sim() override;
 
     Program& program() { return program_; }
