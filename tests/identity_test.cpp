@@ -32,7 +32,8 @@ TEST(Identity, TheFilesThatNameTheProgramSayWhatTheCatalogueSays) {
     };
     const auto s = [](std::string_view v) { return std::string(v); };
     const std::string desktop = "data/org.varno.varno.desktop", metainfo = "data/org.varno.varno.metainfo.xml",
-                      manifest = "app/web/site/manifest.webmanifest", page = "app/web/site/index.html";
+                      manifest = "app/web/site/manifest.webmanifest",
+                      manifestEn = "app/web/site/manifest.en.webmanifest", page = "app/web/site/index.html";
     using namespace identity;
     const std::pair<std::string, std::string> cases[] = {
         {desktop, "\nName[ru]=" + s(ru(kName)) + "\n"},
@@ -46,6 +47,10 @@ TEST(Identity, TheFilesThatNameTheProgramSayWhatTheCatalogueSays) {
         {manifest, "\"name\": \"" + s(ru(kName)) + "\""},
         {manifest, "\"short_name\": \"" + s(ru(kShortName)) + "\""},
         {manifest, "\"description\": \"" + s(ru(kSummary)) + "\""},
+        {manifestEn, "\"name\": \"" + s(en(kName)) + "\""},
+        {manifestEn, "\"short_name\": \"" + s(en(kShortName)) + "\""},
+        {manifestEn, "\"description\": \"" + s(en(kSummary)) + "\""},
+        {manifestEn, "\"lang\": \"en\""},
         {page, "<title>" + s(ru(kName)) + "</title>"},
         {page, "<p lang=\"ru\">" + s(ru(kNoScript)) + "</p>"},
         {page, "<p lang=\"en\">" + s(en(kNoScript)) + "</p>"},

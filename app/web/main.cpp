@@ -39,6 +39,10 @@ EM_JS(void, varno_page_language, (const char* language, const char* title), {
     main.setAttribute('aria-label', document.title);
     const heading = main.querySelector('h1');
     if (heading) heading.textContent = document.title;
+    // Installed, the page is named in its language too (manifest.<lang>.webmanifest).
+    const manifest = document.querySelector('link[rel=manifest]');
+    if (manifest && document.documentElement.lang != 'ru')
+        manifest.href = 'manifest.' + document.documentElement.lang + '.webmanifest';
 });
 
 // The address's lang= where given, else the first of the browser's

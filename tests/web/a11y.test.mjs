@@ -4,13 +4,8 @@
 // audit at rest, at a stop and after a run.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { start } from './harness.mjs';
+import { start, audit } from './harness.mjs';
 import { counters, button, ascending, actDuringPause } from './page_state.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const axePath = path.resolve(here, '../../node_modules/axe-core/axe.min.js');
 
 let h;
 before(async () => {
@@ -24,17 +19,6 @@ const stopped = (page) => page.waitForFunction(() => !document.getElementById('n
 const ended = (page) =>
   page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 120000, polling: 20 });
 const SWAP = 9; // bubble's "Swap(M[i],M[i+1]);"
-
-// Every violation axe-core finds, with the elements it names.
-async function audit(page) {
-  await page.addScriptTag({ path: axePath });
-  const result = await page.evaluate(() =>
-    axe.run(document, {
-      resultTypes: ['violations'],
-    }),
-  );
-  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-}
 
 // Every announcement of the live region, as it is made, with what the page
 // shows at that moment: the listing's current line and the watch's rows.

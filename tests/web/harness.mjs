@@ -50,6 +50,19 @@ export async function serve(dir = site, { gzip = false } = {}) {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
+const axePath = path.resolve(here, '../../node_modules/axe-core/axe.min.js');
+
+// Every violation axe-core finds, with the elements it names.
+export async function audit(page) {
+  await page.addScriptTag({ path: axePath });
+  const result = await page.evaluate(() =>
+    axe.run(document, {
+      resultTypes: ['violations'],
+    }),
+  );
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
 // Chromium without the background traffic it would otherwise send (the
 // machines' network is closed).
 export const chromiumOptions = {

@@ -6,14 +6,9 @@
 // ends with the same figures as in Russian.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { start } from './harness.mjs';
+import { start, audit } from './harness.mjs';
 import { counters, button } from './page_state.mjs';
 import { layoutControls, entries, figureCases } from './tables.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const axePath = path.resolve(here, '../../node_modules/axe-core/axe.min.js');
 
 let h;
 before(async () => {
@@ -47,6 +42,12 @@ test('the browser languages choose the language, ?lang= wins, and <html lang> fo
     const page = await h.open(c.query, { locale: c.locale });
     assert.deepEqual(await shown(page), { lang: c.lang, title: c.title, main: c.title }, JSON.stringify(c));
     assert.equal(await button(page, c.start).count(), 1, JSON.stringify(c));
+    // Installed, the page is named in its language.
+    const manifest = await page.evaluate(async () =>
+      (await fetch(document.querySelector('link[rel=manifest]').href)).json(),
+    );
+    assert.equal(manifest.name, c.title, JSON.stringify(c));
+    assert.equal(manifest.lang, c.lang, JSON.stringify(c));
     await page.close();
   }
   // A language the program does not speak is refused in one line; the
@@ -123,10 +124,7 @@ test('axe-core finds no violation in English, in either layout and either scheme
   for (const options of [english, phone]) {
     for (const colorScheme of ['light', 'dark']) {
       const page = await h.open('?entry=bubble&input=desc&clock=virtual', { ...options, colorScheme });
-      await page.addScriptTag({ path: axePath });
-      const violations = await page.evaluate(async () =>
-        (await axe.run(document, { resultTypes: ['violations'] })).violations.map((v) => v.id),
-      );
+      const violations = await audit(page);
       assert.deepEqual(violations, [], JSON.stringify({ ...options, colorScheme }));
       await page.close();
     }
