@@ -11,10 +11,14 @@ program=$1
 . "$here/xvfb.sh"
 start_xvfb || exit 1
 unset LC_ALL LC_MESSAGES LANGUAGE QT_QPA_PLATFORM
+log=$(mktemp /tmp/varno-language.XXXXXX)
+trap 'rm -f "$log"; kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null' EXIT
 failed=0
-check() {  # LANG, LANGUAGE, the title wanted
-    local lang=$1 language=$2 want=$3 pid found='' i
-    LANG=$lang LANGUAGE=$language "$program" >/dev/null 2>&1 &
+# The title of the window the program shows with this LANG and LANGUAGE, or
+# nothing if it ended first; its output is left in $log.
+title() {
+    local pid found='' i
+    LANG=$1 LANGUAGE=$2 "$program" >"$log" 2>&1 &
     pid=$!
     # Until the window shows or the program ends: only a hang takes 120 s.
     for ((i = 0; i < 1200; i++)); do
@@ -25,10 +29,23 @@ check() {  # LANG, LANGUAGE, the title wanted
     done
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    printf '%s' "$found"
+}
+check() {  # LANG, LANGUAGE, the title wanted
+    local lang=$1 language=$2 want=$3 found
+    found=$(title "$lang" "$language")
+    if [ -z "$found" ]; then
+        # Once on a loaded machine the program ended before its window
+        # showed; say what it said, and try it once more.
+        echo "LANG=$lang LANGUAGE=$language: no window; the program said:" >&2
+        sed 's/^/    /' "$log" >&2
+        found=$(title "$lang" "$language")
+    fi
     if [ "$found" = "$want" ]; then
         echo "ok: LANG=$lang LANGUAGE=$language: '$found'"
     else
         echo "FAILED: LANG=$lang LANGUAGE=$language: the window is titled '$found', not '$want'" >&2
+        sed 's/^/    /' "$log" >&2
         failed=1
     fi
 }

@@ -132,8 +132,15 @@ test('a rebuilt site brings a new cache, and the old one is deleted', async () =
     assert.equal(worker(), built);
 
     const index = path.join(dir, 'index.html');
-    const title = 'Программы сортировок, новая сборка';
-    writeFileSync(index, readFileSync(index, 'utf8').replace(/<title>.*<\/title>/, `<title>${title}</title>`));
+    // A changed file, marked so the page shows which build it came from (the
+    // title is the program's to set).
+    const mark = 'новая сборка';
+    writeFileSync(
+      index,
+      readFileSync(index, 'utf8').replace('</title>', `</title>\n<meta name="varno-build" content="${mark}">`),
+    );
+    const build = (page) =>
+      page.evaluate(() => document.querySelector('meta[name="varno-build"]')?.getAttribute('content') ?? '');
     rewrite();
     const fresh = cacheName();
     assert.notEqual(fresh, old);
@@ -142,19 +149,19 @@ test('a rebuilt site brings a new cache, and the old one is deleted', async () =
     // answers) and finds the new worker, which takes over and clears out.
     await page.reload();
     await ready(page);
-    assert.equal(await page.title(), 'Программы сортировок');
+    assert.equal(await build(page), '');
     await until(page, (name) => caches.keys().then((k) => k.length === 1 && k[0] === name), fresh);
     assert.ok(
       (
         await page.evaluate((name) => caches.match('index.html', { cacheName: name }).then((r) => r.text()), fresh)
-      ).includes(title),
+      ).includes(mark),
     );
 
     // The next visit is the new build's, also without a network.
     await context.setOffline(true);
     await page.reload();
     await ready(page);
-    assert.equal(await page.title(), title);
+    assert.equal(await build(page), mark);
     assert.deepEqual(await caches(page), [fresh]);
     assert.deepEqual(page.messages, []);
   } finally {
