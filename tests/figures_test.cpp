@@ -61,6 +61,44 @@ TEST_P(Figures, TheSameRunInEnglishEndsTheSame) {
     }
 }
 
+// Stepping is the same in English: one script of Pause, Next, a breakpoint,
+// Continue and Finish stops at the same lines with the same counters and
+// values in both languages.
+TEST(Stepping, TheSameScriptStopsAlikeInEnglish) {
+    for (const char* id : {"bubble", "selection", "shell", "floyd", "hoare", "natural_merge"}) {
+        std::vector<std::string> stops[2];
+        for (int language = 0; language < 2; ++language) {
+            sim::Sim s({}, language == 0 ? Catalogue() : Catalogue::For("en"));
+            s.click(Command::Shuffle);
+            s.at(sim::AtCall{s.messageCalls() + 1}, sim::Click{Command::Pause});
+            std::vector<std::string>& seen = stops[language];
+            s.atEveryWait([&] {
+                std::string shown = std::to_string(s.selectedLine()) + " " + s.comparisons() + "/" + s.exchanges();
+                for (const auto& [name, value] : s.watchTable().all()) shown += " " + value;
+                seen.push_back(shown);
+                const std::size_t n = seen.size();
+                if (n < 6) {
+                    s.click(Command::Next);
+                } else if (n == 6) {
+                    s.tick(s.selectedLine());  // a breakpoint where it stands, then on
+                    s.click(Command::Continue);
+                } else if (n < 12) {
+                    s.click(Command::Continue);
+                } else {
+                    s.click(Command::Finish);
+                    return false;
+                }
+                return true;
+            });
+            s.run(EntryIndex(id));
+            EXPECT_FALSE(s.hung()) << id;
+            seen.push_back("end " + s.comparisons() + "/" + s.exchanges());
+        }
+        EXPECT_GE(stops[0].size(), 8u) << id;
+        EXPECT_EQ(stops[1], stops[0]) << id;
+    }
+}
+
 // Announcements every selection run makes whatever the data.
 std::vector<std::pair<int, long>> SelectionLines(long line9) {
     return {{4, 1}, {5, 25}, {6, 25}, {7, 325}, {8, 325}, {9, line9}, {10, 325}, {11, 25}, {12, 25}, {13, 1}};
