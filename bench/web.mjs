@@ -31,6 +31,16 @@ const countTimers = () => {
 };
 
 const { server, url } = await serve(site);
+
+// In the page: every bar's move stamped as it lands, into window.moves.
+function stampMoves() {
+  window.moves = [];
+  new MutationObserver((records) => {
+    const t = performance.now();
+    for (const r of records) if (r.target.classList.contains('bar')) window.moves.push([r.target.id, t]);
+  }).observe(document.getElementById('barArea'), { subtree: true, attributes: true, attributeFilter: ['style'] });
+}
+
 const browser = await launch();
 async function open(query, init) {
   const context = await browser.newContext({ viewport: { width: 1015, height: 711 } });
@@ -108,13 +118,7 @@ async function desktop() {
   // its frames' ticks (the first frame repeats the starting place).
   {
     const page = await open('?entry=bubble&input=desc');
-    await page.evaluate(() => {
-      window.moves = [];
-      new MutationObserver((records) => {
-        const t = performance.now();
-        for (const r of records) if (r.target.classList.contains('bar')) window.moves.push([r.target.id, t]);
-      }).observe(document.getElementById('barArea'), { subtree: true, attributes: true, attributeFilter: ['style'] });
-    });
+    await page.evaluate(stampMoves);
     await page.getByRole('button', { name: 'Запустить' }).click();
     await page.waitForTimeout(9000);
     await page.getByRole('button', { name: 'Завершить' }).click();
@@ -221,12 +225,8 @@ async function phone() {
     await slowed(page, false);
     await page.evaluate(() => {
       window.longTasks = [];
-      window.moves = [];
-      new MutationObserver((records) => {
-        const t = performance.now();
-        for (const r of records) if (r.target.classList.contains('bar')) window.moves.push([r.target.id, t]);
-      }).observe(document.getElementById('barArea'), { subtree: true, attributes: true, attributeFilter: ['style'] });
     });
+    await page.evaluate(stampMoves);
     await page.getByRole('button', { name: 'Запустить' }).tap();
     await page.waitForTimeout(15000);
     await page.getByRole('button', { name: 'Завершить' }).tap();
