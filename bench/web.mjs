@@ -222,14 +222,23 @@ async function phone() {
     await page.addInitScript(countTimers);
     await page.goto(url + '?entry=bubble&input=desc');
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    // A finger's taps where the buttons are, found before the slowdown:
+    // Playwright's checks before a locator's tap run script in the page's
+    // own thread, and at 4 x they alone are tasks over 50 ms.
+    const at = async (name) => {
+      const box = await page.getByRole('button', { name }).boundingBox();
+      return () => page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    const start = await at('Запустить'),
+      finish = await at('Завершить');
     await slowed(page, false);
     await page.evaluate(() => {
       window.longTasks = [];
     });
     await page.evaluate(stampMoves);
-    await page.getByRole('button', { name: 'Запустить' }).tap();
+    await start();
     await page.waitForTimeout(15000);
-    await page.getByRole('button', { name: 'Завершить' }).tap();
+    await finish();
     await until(page, () => !document.getElementById('start').disabled);
     const tasks = await page.evaluate(() => window.longTasks);
     row(

@@ -5,7 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { start, audit } from './harness.mjs';
-import { counters, button, ascending, actDuringPause } from './page_state.mjs';
+import { counters, button, ascending, actDuringPause, ended as runEnded } from './page_state.mjs';
 
 let h;
 before(async () => {
@@ -16,8 +16,7 @@ after(async () => {
 });
 
 const stopped = (page) => page.waitForFunction(() => !document.getElementById('next').disabled, null, { polling: 20 });
-const ended = (page) =>
-  page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 120000, polling: 20 });
+const ended = (page) => page.waitForFunction(runEnded, null, { timeout: 120000, polling: 20 });
 const SWAP = 9; // bubble's "Swap(M[i],M[i+1]);"
 
 // Every announcement of the live region, as it is made, with what the page

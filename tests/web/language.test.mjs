@@ -7,7 +7,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { start, audit } from './harness.mjs';
-import { counters, button } from './page_state.mjs';
+import { counters, button, ended } from './page_state.mjs';
 import { layoutControls, entries, figureCases } from './tables.mjs';
 
 let h;
@@ -146,7 +146,7 @@ test('a run ends with the same figures in English, and its end is announced in E
       }).observe(document.getElementById('announcements'), { childList: true, subtree: true });
     });
     await button(page, caption).click();
-    await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 120000 });
+    await page.waitForFunction(ended, null, { timeout: 120000 });
     assert.deepEqual(await counters(page), { comparisons: c.comparisons, exchanges: c.exchanges }, caption);
     const last = (await page.evaluate(() => window.heard)).at(-1) || '';
     const words = caption === 'Start' ? ['Comparisons:', 'Exchanges:'] : ['Сравнений:', 'Перестановок:'];

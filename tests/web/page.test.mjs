@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { start } from './harness.mjs';
 import { entries, layoutControls, pageFacts } from './tables.mjs';
-import { row0, counters, button, ascending } from './page_state.mjs';
+import { row0, counters, button, ascending, ended } from './page_state.mjs';
 
 let h;
 before(async () => {
@@ -281,7 +281,7 @@ test('with nothing lit and no run the page keeps no timer: the fade beat stops o
   const page = await h.open('?entry=bubble&speed=16', { init: trackTimers });
   assert.equal(await page.evaluate(() => window.pendingTimers.size), 0);
   await button(page, 'Запустить').click();
-  await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 60000 });
+  await page.waitForFunction(ended, null, { timeout: 60000 });
   // The beat dims what the run left lit, then rests.
   await page.waitForFunction(
     () => !document.querySelector('#barArea .bar.yellow') && window.pendingTimers.size === 0,

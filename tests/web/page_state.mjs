@@ -23,10 +23,16 @@ export async function counters(page) {
 
 export const button = (page, name) => page.getByRole('button', { name, exact: true });
 
-// Clicks Start and waits for the run's end (Start enabled again).
+// In the page: no command runs (Start is enabled) and every input given has
+// been taken (a tap or a click is handed to the program a task after it).
+export function ended() {
+  return !document.getElementById('start').disabled && VarnoPage.pause().queued === 0;
+}
+
+// Clicks Start and waits for the run's end.
 export async function runToEnd(page, timeout = 120000) {
   await button(page, 'Запустить').click();
-  await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout, polling: 50 });
+  await page.waitForFunction(ended, null, { timeout, polling: 50 });
 }
 
 // The listing's current line, as marked for assistive technology.

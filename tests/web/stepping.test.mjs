@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { start } from './harness.mjs';
 import { firstShuffle } from './tables.mjs';
-import { row0, counters, button, runToEnd, currentLine, ascending, actDuringPause } from './page_state.mjs';
+import { row0, counters, button, runToEnd, currentLine, ascending, actDuringPause, ended } from './page_state.mjs';
 
 let h;
 before(async () => {
@@ -67,7 +67,7 @@ test('Pause, a breakpoint, Next and Continue step a run as in the window', async
   await box(page, SWAP).click();
   await page.waitForFunction((l) => !document.querySelectorAll('#listing input')[l].checked, SWAP);
   await button(page, 'Continue').click();
-  await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 120000 });
+  await page.waitForFunction(ended, null, { timeout: 120000 });
   assert.deepEqual(await counters(page), { comparisons: '650', exchanges: '325' });
   assert.deepEqual(await row0(page), ascending);
 });
@@ -82,7 +82,7 @@ test('Finish, during a run or at a stop, ends it sorted with both counters unkno
       await stopped(page);
     }
     await button(page, 'Завершить').click();
-    await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 30000 });
+    await page.waitForFunction(ended, null, { timeout: 30000 });
     assert.deepEqual(await counters(page), { comparisons: '???', exchanges: '???' }, `at a stop: ${atStop}`);
     assert.deepEqual(await row0(page), ascending);
     assert.equal(await button(page, 'Завершить').isEnabled(), false);

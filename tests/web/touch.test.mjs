@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { start } from './harness.mjs';
-import { counters, button, actDuringPause } from './page_state.mjs';
+import { counters, button, actDuringPause, ended } from './page_state.mjs';
 
 let h;
 before(async () => {
@@ -89,7 +89,10 @@ test('at every size the page fits the width, draws text, targets and boxes large
     // A whole run, so the listing and the watch are filled.
     await (s.mouse ? button(page, 'Запустить').click() : button(page, 'Запустить').tap());
     await page.waitForFunction(
-      () => !document.getElementById('start').disabled && document.querySelector('#listing li'),
+      () =>
+        !document.getElementById('start').disabled &&
+        VarnoPage.pause().queued === 0 &&
+        document.querySelector('#listing li'),
     );
     const m = await page.evaluate(measure);
     const touch = await touchLayout(page);
@@ -165,7 +168,7 @@ test(
     stops.push(await page.evaluate(shown));
     assert.deepEqual(stops, expected.stops);
     await button(page, 'Завершить').tap();
-    await page.waitForFunction(() => !document.getElementById('start').disabled);
+    await page.waitForFunction(ended);
     assert.deepEqual(await page.evaluate(shown), expected.end);
     assert.deepEqual(page.messages, []);
   },
@@ -225,7 +228,7 @@ test(
       else assert.equal(drawn, upright);
       assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width);
     }
-    await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: 120000 });
+    await page.waitForFunction(ended, null, { timeout: 120000 });
     assert.deepEqual(await counters(page), { comparisons: expected.comparisons, exchanges: expected.exchanges });
     assert.deepEqual(page.messages, []);
   },

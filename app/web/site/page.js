@@ -48,15 +48,40 @@ var VarnoPage = (function () {
     target.click();
   });
 
-  function enqueue(kind, arg) {
+  // `dispatched`: the browser's own event (a tap, a click, a choice), not
+  // a script's click().
+  function enqueue(kind, arg, dispatched) {
     // Kind and argument stay apart: any argument, a negative one too, reaches
     // the program as it was given.
     queue.push([kind, arg]);
     if (busy) return;
-    // A tick's box must be set after its click has been dispatched, or the
-    // browser's undoing of the prevented click would clear it again.
-    if (kind === facts.input.tick) setTimeout(drain);
+    // The browser dispatches a tap or a click within the frame it then
+    // draws: handed in from there, what Start does (a new listing, the
+    // run's first steps) and drawing its result made one long task on a
+    // slow phone. So such input is handed in from a task of its own, as a
+    // tick always is: its box must be set after its click has been
+    // dispatched, or the browser's undoing of the prevented click would
+    // clear it again. A script's click() (the stepping keys) is handed in
+    // at once, as it always was.
+    if (dispatched || kind === facts.input.tick) soon(drain);
     else drain();
+  }
+
+  // A yield that the browser does not stretch: a message to ourselves is a
+  // task of its own (paint may run before it) without the 4 ms clamp that
+  // nested zero timeouts get.
+  const channel = new MessageChannel();
+  let wakeUps = [];
+  channel.port1.onmessage = function () {
+    const w = wakeUps;
+    wakeUps = [];
+    w.forEach(function (f) {
+      f();
+    });
+  };
+  function soon(f) {
+    wakeUps.push(f);
+    channel.port2.postMessage(null);
   }
 
   // Calls the module where it may suspend; resolves when the call is over.
@@ -76,19 +101,6 @@ var VarnoPage = (function () {
     }
   }
 
-  // A yield that the browser does not stretch: a message to ourselves is a
-  // task of its own (paint may run before it) without the 4 ms clamp that
-  // nested zero timeouts get.
-  const channel = new MessageChannel();
-  let wakeUps = [];
-  channel.port1.onmessage = function () {
-    const w = wakeUps;
-    wakeUps = [];
-    w.forEach(function (f) {
-      f();
-    });
-  };
-
   // The current line is scrolled into view once per frame, just before the
   // browser lays the page out anyway: measuring it at every line would make
   // the browser lay out the whole page hundreds of times a second.
@@ -104,6 +116,39 @@ var VarnoPage = (function () {
           r.box.scrollTop = r.item.offsetTop + r.item.offsetHeight - r.box.clientHeight;
       });
     revealing = { box: box, item: item };
+  }
+
+  // A line of the listing: its breakpoint's box, then its text.
+  function listingLine(line, text, enabled) {
+    const item = document.createElement('li');
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.disabled = !enabled;
+    box.setAttribute('aria-label', text.trim());
+    // The box changes only when the program takes the tick in.
+    box.addEventListener('click', function (e) {
+      e.preventDefault();
+      enqueue(facts.input.tick, line);
+    });
+    const span = document.createElement('span');
+    span.textContent = text;
+    if (!enabled) item.className = 'disabled';
+    item.append(box, span);
+    return item;
+  }
+
+  // The first Start lays out the listing's font and boxes for the first
+  // time, which on a slow phone costs about as much again as its lines. One
+  // hidden line, laid out and taken away while the page is idle after
+  // opening, does that beforehand; it is never seen or heard.
+  function primeListing() {
+    const list = area.querySelector('.listing ul');
+    if (!list || list.children.length) return;
+    const item = listingLine(0, 'begin', true);
+    item.style.visibility = 'hidden';
+    list.appendChild(item);
+    void item.offsetHeight;
+    item.remove();
   }
 
   // The window's layout with a mouse on a screen wide enough for its text
@@ -184,16 +229,16 @@ var VarnoPage = (function () {
         el.setAttribute('aria-description', keyDescription);
         el.title = keyDescription;
       }
-      el.addEventListener('click', function () {
-        if (command >= 0) enqueue(facts.input.click, command);
+      el.addEventListener('click', function (e) {
+        if (command >= 0) enqueue(facts.input.click, command, e.isTrusted);
       });
       return add(el, name, area, left, top, width, height);
     },
     chooser: function (name, accessibleName, left, top, width, height) {
       const el = document.createElement('select');
       el.setAttribute('aria-label', accessibleName);
-      el.addEventListener('change', function () {
-        enqueue(facts.input.choose, el.selectedIndex);
+      el.addEventListener('change', function (e) {
+        enqueue(facts.input.choose, el.selectedIndex, e.isTrusted);
       });
       return add(el, name, area, left, top, width, height);
     },
@@ -252,22 +297,7 @@ var VarnoPage = (function () {
     },
     listingAdd: function (id, text, enabled) {
       const list = els[id].firstChild;
-      const line = list.children.length;
-      const item = document.createElement('li');
-      const box = document.createElement('input');
-      box.type = 'checkbox';
-      box.disabled = !enabled;
-      box.setAttribute('aria-label', text.trim());
-      // The box changes only when the program takes the tick in.
-      box.addEventListener('click', function (e) {
-        e.preventDefault();
-        enqueue(facts.input.tick, line);
-      });
-      const span = document.createElement('span');
-      span.textContent = text;
-      if (!enabled) item.className = 'disabled';
-      item.append(box, span);
-      list.appendChild(item);
+      list.appendChild(listingLine(list.children.length, text, enabled));
     },
     listingCheck: function (id, line, on) {
       els[id].firstChild.children[line].firstChild.checked = !!on;
@@ -353,16 +383,14 @@ var VarnoPage = (function () {
     pause: function () {
       return { count: pauses, going: pausing, left: pausing ? pauseEnd - performance.now() : 0, queued: queue.length };
     },
-    yieldTask: function (wakeUp) {
-      wakeUps.push(wakeUp);
-      channel.port2.postMessage(null);
-    },
+    yieldTask: soon,
     // Opens the program once the module is loaded.
     open: async function () {
       await call('varno_open', ['string'], [window.location.search]);
       performance.mark('varno-ready');
       document.documentElement.dataset.ready = 'true';
       drain();
+      (window.requestIdleCallback || setTimeout)(primeListing);
     },
   };
 })();
