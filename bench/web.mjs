@@ -103,12 +103,7 @@ async function desktop() {
     await page.waitForTimeout(20000);
     await page.getByRole('button', { name: 'Завершить' }).click();
     await until(page, () => !document.getElementById('start').disabled);
-    const tasks = await page.evaluate(() => window.longTasks);
-    row(
-      'tasks over 50 ms in 20 s of a run and its Finish',
-      `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''),
-      '0',
-    );
+    await longTasksRow(page, 'tasks over 50 ms in 20 s of a run and its Finish');
     await page.done();
   }
 
@@ -240,12 +235,7 @@ async function phone() {
     await page.waitForTimeout(15000);
     await finish();
     await until(page, () => !document.getElementById('start').disabled);
-    const tasks = await page.evaluate(() => window.longTasks);
-    row(
-      'tasks over 50 ms in 15 s of a run and its Finish, at 4 x',
-      `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''),
-      '0',
-    );
+    await longTasksRow(page, 'tasks over 50 ms in 15 s of a run and its Finish, at 4 x');
     const ratios = pace(await page.evaluate(() => window.moves));
     row(
       `glide pace at 4 x, neighbours, wall time over ticks (median of ${ratios.length})`,
@@ -254,6 +244,12 @@ async function phone() {
     );
     await context.close();
   }
+}
+
+// The tasks over 50 ms the page saw since its list was last emptied, as a row.
+async function longTasksRow(page, figure) {
+  const tasks = await page.evaluate(() => window.longTasks);
+  row(figure, `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''), '0');
 }
 
 // Each glide's wall time over its ticks, from its bars' stamped moves:
