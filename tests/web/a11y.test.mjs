@@ -131,14 +131,14 @@ test("every control, counter, bar and line is named as the window names it, and 
   const first = page.getByRole('img', { name: 'Сортируемый массив, позиция 0, значение 26', exact: true });
   const id = await first.getAttribute('id');
   await button(page, '<<').click();
-  await page.waitForFunction(() => !document.getElementById('shuffle').disabled);
+  await page.waitForFunction(runEnded);
   assert.equal(await page.locator('#' + id).getAttribute('aria-label'), 'Сортируемый массив, позиция 25, значение 26');
 
   // At a stop in the middle of a run every bar's name says where it stands
   // and what its height shows.
   await page.getByRole('combobox').selectOption({ label: 'Пузырёк' });
   await button(page, '>>').click();
-  await page.waitForFunction(() => !document.getElementById('shuffle').disabled);
+  await page.waitForFunction(runEnded);
   await button(page, 'Запустить').click();
   await page.waitForFunction(() => Number(document.getElementById('exchanges').textContent) >= 3, null, { polling: 5 });
   await button(page, 'Pause').click();

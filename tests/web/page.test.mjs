@@ -123,7 +123,8 @@ test('Start with a separator or with nothing chosen runs nothing and only leaves
     const page = await h.open('?input=desc&clock=virtual');
     await c.choose(page);
     await button(page, 'Запустить').click();
-    await page.waitForFunction(() => document.getElementById('finish').disabled, null, { timeout: 5000 });
+    await page.waitForFunction(ended, null, { timeout: 5000 });
+    assert.equal(await button(page, 'Завершить').isEnabled(), false, c.name);
     for (const name of ['Запустить', '<<', '<>', '>>'])
       assert.equal(await button(page, name).isEnabled(), true, `${c.name}: ${name}`);
     assert.deepEqual(await counters(page), { comparisons: '0', exchanges: '0' }, c.name);

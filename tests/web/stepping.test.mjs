@@ -15,10 +15,9 @@ after(async () => {
   await h.stop();
 });
 
-// A command handed in while none runs goes in at once and runs on until its
+// A click is handed in a task after it, and its command runs on until its
 // first pause; these wait for what it leaves.
-const settled = (page) =>
-  page.waitForFunction(() => !document.getElementById('shuffle').disabled, null, { polling: 20 });
+const settled = (page) => page.waitForFunction(ended, null, { polling: 20 });
 const stopped = (page) => page.waitForFunction(() => !document.getElementById('next').disabled, null, { polling: 20 });
 const box = (page, line) => page.getByRole('list', { name: 'Код процедуры' }).getByRole('checkbox').nth(line);
 const SWAP = 9; // bubble's "Swap(M[i],M[i+1]);"
