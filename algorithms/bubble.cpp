@@ -52,6 +52,8 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 
 }  // namespace
 
+std::span<const ListingLine> BubbleListing() { return kListing; }
+
 void RunBubble(Run& run) {
     ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"e", "false"}}, kListing);
     ResetRun(run);

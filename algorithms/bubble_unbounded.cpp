@@ -48,6 +48,8 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 
 }  // namespace
 
+std::span<const ListingLine> BubbleUnboundedListing() { return kListing; }
+
 void RunBubbleUnbounded(Run& run) {
     ShowTrace(run, {{"i", "0"}, {"e", "false"}}, kListing);
     ResetRun(run);

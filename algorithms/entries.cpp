@@ -15,4 +15,10 @@ Routine RoutineFor(int index) {
     return kEntries[static_cast<std::size_t>(index)].routine;
 }
 
+std::span<const ListingLine> ListingFor(int index) {
+    if (index < 0 || index >= kEntryCount) return {};
+    const Lines lines = kEntries[static_cast<std::size_t>(index)].listing;
+    return lines ? lines() : std::span<const ListingLine>();
+}
+
 }  // namespace varno

@@ -103,6 +103,8 @@ void CallFloyd(Run& run, int L, int R) {
 }
 }  // namespace
 
+std::span<const ListingLine> FloydListing() { return kListing; }
+
 void FloydSift(Run& run, int L, int R) {
     LightRange(run, 0, 26 - R, 26 - L, 100, 1000);
     run.trace.show("L", L);

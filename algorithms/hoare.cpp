@@ -10,6 +10,8 @@ int MiddlePosition(Run&, int L, int R) { return (L + R) / 2; }
 constexpr auto kListing = quicksort::ListingWith("  X:=M[(L+R) div 2];");
 }  // namespace
 
+std::span<const ListingLine> HoareListing() { return kListing; }
+
 const Pivot kMiddlePivot{kListing, MiddlePosition};
 
 void RunHoare(Run& run) { RunHoareQuicksort(run, kMiddlePivot); }

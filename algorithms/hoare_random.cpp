@@ -13,6 +13,8 @@ int RandomPosition(Run& run, int L, int R) { return run.random.next(R - L + 1) +
 constexpr auto kListing = quicksort::ListingWith("  X:=M[Random(R-L+1)+L];");
 }  // namespace
 
+std::span<const ListingLine> HoareRandomListing() { return kListing; }
+
 const Pivot kRandomPivot{kListing, RandomPosition};
 
 void RunHoareRandom(Run& run) { RunHoareQuicksort(run, kRandomPivot); }

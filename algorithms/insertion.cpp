@@ -53,6 +53,8 @@ bool SmallerThanLeft(Run& run, int j) {
 
 }  // namespace
 
+std::span<const ListingLine> InsertionListing() { return kListing; }
+
 void RunInsertion(Run& run) {
     ShowTrace(run, {{"I", "0"}, {"J", "0"}}, kListing);
     // Announced before the counters and stepping flags are reset, so a pause

@@ -46,6 +46,8 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 
 }  // namespace
 
+std::span<const ListingLine> LinearSelectionListing() { return kListing; }
+
 void RunLinearSelection(Run& run) {
     if (run.animated()) ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
     // Announced before the counters restart, so a pause left over from

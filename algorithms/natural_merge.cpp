@@ -86,6 +86,8 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 
 }  // namespace
 
+std::span<const ListingLine> NaturalMergeListing() { return kListing; }
+
 void RunNaturalMerge(Run& run) {
     ShowTrace(run, {{"f", "false"}, {"i", "0"}}, kListing);
     ResetRun(run);

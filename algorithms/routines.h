@@ -3,6 +3,9 @@
 // works with and runs to its end inside the call.
 #pragma once
 
+#include <span>
+
+#include "algorithms/listing.h"
 #include "algorithms/run.h"
 
 namespace varno {
@@ -22,5 +25,20 @@ void RunMerge(Run& run);
 void RunNaturalMerge(Run& run);
 void RunLinearSelection(Run& run);
 void RunReverseMerge(Run& run);
+
+// The listing each routine shows as its run starts (the merges show none).
+std::span<const ListingLine> BubbleListing();
+std::span<const ListingLine> BubbleUnboundedListing();
+std::span<const ListingLine> InsertionListing();
+std::span<const ListingLine> SelectionListing();
+std::span<const ListingLine> ShakerListing();
+std::span<const ListingLine> ShellListing();
+std::span<const ListingLine> ShellTempListing();
+std::span<const ListingLine> ShellBubbleListing();
+std::span<const ListingLine> FloydListing();
+std::span<const ListingLine> HoareListing();
+std::span<const ListingLine> HoareRandomListing();
+std::span<const ListingLine> NaturalMergeListing();
+std::span<const ListingLine> LinearSelectionListing();
 
 }  // namespace varno

@@ -48,6 +48,8 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 
 }  // namespace
 
+std::span<const ListingLine> SelectionListing() { return kListing; }
+
 void RunSelection(Run& run) {
     if (run.animated()) ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
     ResetRun(run);

@@ -99,6 +99,8 @@ void DownwardStep(Run& run, int i, bool& e) {
 
 }  // namespace
 
+std::span<const ListingLine> ShakerListing() { return kListing; }
+
 void RunShaker(Run& run) {
     ShowTrace(run, {{"i", "0"}, {"e", "false"}, {"k", "0"}}, kListing);
     ResetRun(run);

@@ -52,6 +52,8 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 
 }  // namespace
 
+std::span<const ListingLine> ShellListing() { return kListing; }
+
 void RunShell(Run& run) {
     ShowShellTrace(run, kListing);
     ResetRun(run);

@@ -56,6 +56,8 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 
 }  // namespace
 
+std::span<const ListingLine> ShellBubbleListing() { return kListing; }
+
 void RunShellBubble(Run& run) {
     ShowTrace(run, {{"I", "0"}, {"J", "0"}, {"K", "0"}, {"N", "0"}}, kListing);
     // Announced before ResetRun, so a pause left from before the run stops here.

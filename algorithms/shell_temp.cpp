@@ -56,6 +56,8 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 
 }  // namespace
 
+std::span<const ListingLine> ShellTempListing() { return kListing; }
+
 void RunShellTemp(Run& run) {
     ShowShellTrace(run, kListing);
     ResetRun(run);

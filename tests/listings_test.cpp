@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The listings as tables: every line a routine can stop at is one it
-// announces, and a comment's words can be replaced without moving the code.
+// announces, the entry table holds the listing each run shows, and a
+// comment's words can be replaced without moving the code.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -36,6 +37,33 @@ TEST(Listings, EveryLineThatCanStopIsAnnouncedAndNoOther) {
         }
         EXPECT_EQ(announced, executable) << kEntries[static_cast<std::size_t>(entry)].id;
     }
+}
+
+// The page lays out an entry's listing before its first run from the entry
+// table: that table must be the listing the run shows, line for line, in
+// every language. A merge shows none, and a separator or an index outside
+// the list has none.
+TEST(Listings, TheEntryTableHoldsTheListingEachRunShows) {
+    for (const char* language : {"ru", "en"}) {
+        const Catalogue texts = Catalogue::For(language);
+        for (int entry = 0; entry < kEntryCount; ++entry) {
+            const auto lines = ListingFor(entry);
+            if (!RoutineFor(entry)) {
+                EXPECT_TRUE(lines.empty()) << entry;
+                continue;
+            }
+            Sim s({}, texts);
+            s.run(entry);
+            const auto& items = s.listing().items;
+            ASSERT_EQ(lines.size(), items.size()) << kEntries[static_cast<std::size_t>(entry)].id << " " << language;
+            for (std::size_t n = 0; n < lines.size(); ++n) {
+                EXPECT_EQ(Shown(lines[n], texts(lines[n].comment)), items[n].text) << entry << ":" << n;
+                EXPECT_EQ(lines[n].executable, items[n].enabled) << entry << ":" << n;
+            }
+        }
+    }
+    EXPECT_TRUE(ListingFor(-1).empty());
+    EXPECT_TRUE(ListingFor(kEntryCount).empty());
 }
 
 TEST(Listings, ACommentsWordsAreReplacedWithinItsBracesAndPadding) {
