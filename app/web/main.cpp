@@ -11,6 +11,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include "algorithms/entries.h"
+#include "algorithms/listing.h"
 #include "app/bar_names.h"
 #include "app/command.h"
 #include "app/headless.h"
@@ -26,7 +28,7 @@ namespace {
 // The browser's languages, best first, one per line, into `out` (cut at
 // `size` bytes, NUL included).
 EM_JS(void, varno_page_languages, (char* out, int size), {
-    const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
     stringToUTF8(list.join('\n'), out, size);
 });
 
@@ -127,6 +129,21 @@ EMSCRIPTEN_KEEPALIVE void varno_input(int kind, int arg) {
     if (!page) return;
     page->deliver({static_cast<InputKind>(kind), arg});
     page->loop.afterInput();
+}
+
+// The listing the run of list index `entry` shows as it starts, for the page
+// to lay out beforehand: a line each, "1" (a line that can be stopped at) or
+// "0" before its text; empty for an entry without one.
+EMSCRIPTEN_KEEPALIVE const char* varno_listing(int entry) {
+    static std::string lines;
+    lines.clear();
+    if (!page) return "";
+    for (const ListingLine& line : ListingFor(entry)) {
+        lines += line.executable ? '1' : '0';
+        lines += Shown(line, page->texts(line.comment));
+        lines += '\n';
+    }
+    return lines.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void varno_fade() {

@@ -293,3 +293,52 @@ test('with nothing lit and no run the page keeps no timer: the fade beat stops o
   assert.ok(set > 0, 'the run set timers (its pauses, the beat)');
   assert.deepEqual(page.messages, []);
 });
+
+// The browser's idle moments, handed out by the test one at a time.
+function holdIdle() {
+  window.idleWaiting = [];
+  window.requestIdleCallback = (f) => window.idleWaiting.push(f);
+  window.fireIdle = () => {
+    const waiting = window.idleWaiting;
+    window.idleWaiting = [];
+    for (const f of waiting) f({ timeRemaining: () => 50, didTimeout: false });
+    return waiting.length;
+  };
+}
+
+test('the listings are laid out beforehand only at idle moments without a run, and leave nothing behind', async () => {
+  const page = await h.open('?entry=hoare&input=desc', { init: holdIdle });
+  const count = entries().length;
+  assert.equal(await page.evaluate(() => VarnoPage.unprimed()), count);
+  // The page calls into the module for a listing's lines: never while a
+  // run is suspended in a pause, whatever idle moments come meanwhile.
+  await button(page, 'Запустить').click();
+  await page.waitForFunction(() => VarnoPage.pause().going);
+  for (let n = 0; n < 5; ++n) {
+    await page.evaluate(() => window.fireIdle());
+    await page.waitForTimeout(50);
+  }
+  assert.equal(await page.evaluate(() => VarnoPage.unprimed()), count);
+  await button(page, 'Завершить').click();
+  await page.waitForFunction(ended);
+  // Then one listing per idle moment, until each has been laid out once.
+  const chosen = entries().findIndex((e) => e.id === 'hoare');
+  const lines = (index) =>
+    page.evaluate((i) => Module.ccall('varno_listing', 'string', ['number'], [i]).split('\n').filter(Boolean), index);
+  const shown = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll('#listing li')].map(
+        (li) => (li.classList.contains('disabled') ? '0' : '1') + li.textContent + li.style.visibility,
+      ),
+    );
+  const before = await shown();
+  assert.deepEqual(before, await lines(chosen), "the table's lines are the run's");
+  for (let left = count; left > 0; --left) {
+    assert.equal(await page.evaluate(() => window.fireIdle()), 1);
+    assert.equal(await page.evaluate(() => VarnoPage.unprimed()), left - 1);
+    assert.deepEqual(await shown(), before);
+  }
+  assert.equal(await page.evaluate(() => window.fireIdle()), 0, 'no idle work is asked for once all are laid out');
+  assert.deepEqual(await row0(page), ascending);
+  assert.deepEqual(page.messages, []);
+});

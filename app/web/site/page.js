@@ -91,6 +91,7 @@ var VarnoPage = (function () {
       await Module.ccall(name, null, types, args, { async: true });
     } finally {
       busy = false;
+      schedulePriming();
     }
   }
 
@@ -137,18 +138,39 @@ var VarnoPage = (function () {
     return item;
   }
 
-  // The first Start lays out the listing's font and boxes for the first
-  // time, which on a slow phone costs about as much again as its lines. One
-  // hidden line, laid out and taken away while the page is idle after
-  // opening, does that beforehand; it is never seen or heard.
-  function primeListing() {
+  // A routine's first run lays out its listing's words for the first time,
+  // which on a slow phone cost about as much again as the lines themselves.
+  // While the page is idle after opening, each entry's listing (the chosen
+  // one first) is laid out once, hidden, and taken away in the same task:
+  // never seen or heard. One listing per idle moment; none while a command
+  // runs (nothing may call into the module then), and on at its end.
+  let unprimed = [];
+  let primingDue = false;
+  function schedulePriming() {
+    if (primingDue || !unprimed.length) return;
+    primingDue = true;
+    (window.requestIdleCallback || setTimeout)(primeNext);
+  }
+  function primeNext() {
+    primingDue = false;
+    if (busy) return;
     const list = area.querySelector('.listing ul');
-    if (!list || list.children.length) return;
-    const item = listingLine(0, 'begin', true);
-    item.style.visibility = 'hidden';
-    list.appendChild(item);
-    void item.offsetHeight;
-    item.remove();
+    // One line each: '1' if it can be stopped at, '0' if not, then its text.
+    const lines = Module.ccall('varno_listing', 'string', ['number'], [unprimed.shift()]);
+    const items = lines
+      .split('\n')
+      .filter(Boolean)
+      .map(function (line, n) {
+        const item = listingLine(n, line.slice(1), line[0] === '1');
+        item.style.visibility = 'hidden';
+        return item;
+      });
+    list.append(...items);
+    void list.offsetHeight;
+    items.forEach(function (item) {
+      item.remove();
+    });
+    schedulePriming();
   }
 
   // The window's layout with a mouse on a screen wide enough for its text
@@ -384,13 +406,22 @@ var VarnoPage = (function () {
       return { count: pauses, going: pausing, left: pausing ? pauseEnd - performance.now() : 0, queued: queue.length };
     },
     yieldTask: soon,
+    // For tests: how many listings are still to be laid out beforehand.
+    unprimed: function () {
+      return unprimed.length;
+    },
     // Opens the program once the module is loaded.
     open: async function () {
       await call('varno_open', ['string'], [window.location.search]);
       performance.mark('varno-ready');
       document.documentElement.dataset.ready = 'true';
       drain();
-      (window.requestIdleCallback || setTimeout)(primeListing);
+      const chooser = area.querySelector('select');
+      unprimed = Array.from(chooser.options, function (option, n) {
+        return n;
+      });
+      if (chooser.selectedIndex > 0) unprimed.unshift(unprimed.splice(chooser.selectedIndex, 1)[0]);
+      schedulePriming();
     },
   };
 })();
