@@ -220,7 +220,12 @@ test(
       await page.waitForFunction((n) => window.held === n, held);
       const before = await bars();
       await page.setViewportSize({ width, height });
-      await page.waitForFunction((w) => document.documentElement.clientWidth === w, width);
+      // The page fits itself at the browser's resize event, which may come
+      // a frame or more after the new width.
+      await page.waitForFunction(
+        (w) => document.documentElement.clientWidth === w && VarnoPage.fittedWidth() === w,
+        width,
+      );
       assert.ok(await touchLayout(page));
       assert.deepEqual(await bars(), before, `turned to ${width}x${height}`);
       const drawn = await drawnWidth();

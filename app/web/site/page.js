@@ -179,6 +179,10 @@ var VarnoPage = (function () {
   // area stretched to the width. Decided again whenever either changes, so
   // turning a phone switches layouts in the middle of a run.
   let windowLayout = null;
+  // The page's width the touch layout was last fitted to, for tests: the
+  // browser tells of a turn by a resize event a frame or more after the
+  // page has its new width.
+  let fittedWidth = 0;
   function fit() {
     if (!windowLayout) return;
     const touch = !windowLayout.matches;
@@ -191,7 +195,8 @@ var VarnoPage = (function () {
       // share of the screen, never so low that the rows' captions no longer
       // fit between the rows.
       const margin = parseFloat(getComputedStyle(area).paddingLeft);
-      const w = document.documentElement.clientWidth - 2 * margin;
+      fittedWidth = document.documentElement.clientWidth;
+      const w = fittedWidth - 2 * margin;
       const h = window.innerHeight;
       const width = parseFloat(barArea.style.width),
         height = parseFloat(barArea.style.height);
@@ -406,6 +411,9 @@ var VarnoPage = (function () {
       return { count: pauses, going: pausing, left: pausing ? pauseEnd - performance.now() : 0, queued: queue.length };
     },
     yieldTask: soon,
+    fittedWidth: function () {
+      return fittedWidth;
+    },
     // For tests: how many listings are still to be laid out beforehand.
     unprimed: function () {
       return unprimed.length;
