@@ -1,4 +1,9 @@
+//# allFunctionsCalledOnLoad
 // SPDX-License-Identifier: GPL-3.0-or-later
+// (The line above asks the browser to compile every function of this file
+// while it loads: compiled at their first call instead, on Start, they made
+// its task too long on a slow phone. The module's script asks the same,
+// compile_hint.js.)
 // The page around the program: the elements the module makes (its calls
 // are in page_controls.cpp and page_loop.cpp), the queue of what the user
 // does, the fade beat's timer, and the choice of layout and the scaling of
