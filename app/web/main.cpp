@@ -81,6 +81,9 @@ struct Page {
             [this] { return program.fadeHasWork(); },
             [this] { barNames.update(program.board, program.texts); },
         });
+        // Start builds the new listing and runs its first lines: one task
+        // too long for a slow phone. The listing is drawn between the two.
+        controls.listing().setBeforeFirstLine([this] { loop.letPageRun(); });
     }
 
     void deliver(const Input& in) {

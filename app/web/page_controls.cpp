@@ -109,6 +109,7 @@ void PageListing::clear() {
 
 void PageListing::add(const std::string& text, bool enabled) {
     lines_.push_back({enabled, false});
+    fresh_ = true;
     varno_page_listing_add(id_, text.c_str(), enabled);
 }
 
@@ -117,7 +118,12 @@ bool PageListing::checked(int line) const {
 }
 
 void PageListing::select(int line) {
-    if (line >= 0 && line < count()) varno_page_listing_select(id_, line);
+    if (line < 0 || line >= count()) return;
+    if (fresh_) {
+        fresh_ = false;
+        if (beforeFirstLine_) beforeFirstLine_();
+    }
+    varno_page_listing_select(id_, line);
 }
 
 void PageListing::toggle(int line) {

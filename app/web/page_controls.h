@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     void select(int line) override;
     // The user ticked or unticked a line's box.
     void toggle(int line);
+    // Called once a new listing is complete, before its first line is
+    // selected: the page draws it then, in a task of its own.
+    void setBeforeFirstLine(std::function<void()> f) { beforeFirstLine_ = std::move(f); }
 
 private:
     struct Line {
@@ -70,6 +74,8 @@ private:
     };
     int id_;
     std::vector<Line> lines_;
+    bool fresh_ = false;  // lines added since the last selection
+    std::function<void()> beforeFirstLine_;
 };
 
 class PageWatch final : public WatchControl {

@@ -53,6 +53,9 @@ public:
     // between a starting shuffle's exchanges (on a slow phone that doubled
     // the time to the first tap).
     void setOpening(bool on) { opening_ = on; }
+    // Gives the browser its thread for a moment (to draw, to take a tap),
+    // without taking in what the user did meanwhile.
+    void letPageRun() { yieldToPage(); }
 
 private:
     void waitUntil(Micros deadline, int kind);
