@@ -321,7 +321,7 @@ test('the listings are laid out beforehand only at idle moments without a run, a
   assert.equal(await page.evaluate(() => VarnoPage.unprimed()), count);
   await button(page, 'Завершить').click();
   await page.waitForFunction(ended);
-  // Then one listing per idle moment, until each has been laid out once.
+  // Then a part of a listing per idle moment, until each has been laid out once.
   const chosen = entries().findIndex((e) => e.id === 'hoare');
   const lines = (index) =>
     page.evaluate((i) => Module.ccall('varno_listing', 'string', ['number'], [i]).split('\n').filter(Boolean), index);
@@ -333,9 +333,13 @@ test('the listings are laid out beforehand only at idle moments without a run, a
     );
   const before = await shown();
   assert.deepEqual(before, await lines(chosen), "the table's lines are the run's");
-  for (let left = count; left > 0; --left) {
+  let left = count;
+  for (let moments = 0; left > 0; ++moments) {
+    assert.ok(moments < 10 * count, `${left} listings still wait after ${moments} idle moments`);
     assert.equal(await page.evaluate(() => window.fireIdle()), 1);
-    assert.equal(await page.evaluate(() => VarnoPage.unprimed()), left - 1);
+    const now = await page.evaluate(() => VarnoPage.unprimed());
+    assert.ok(now <= left, 'the listings still to lay out only ever become fewer');
+    left = now;
     assert.deepEqual(await shown(), before);
   }
   assert.equal(await page.evaluate(() => window.fireIdle()), 0, 'no idle work is asked for once all are laid out');

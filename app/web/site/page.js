@@ -147,29 +147,29 @@ var VarnoPage = (function () {
   // which on a slow phone cost about as much again as the lines themselves.
   // While the page is idle after opening, each entry's listing (the chosen
   // one first) is laid out once, hidden, and taken away in the same task:
-  // never seen or heard. One listing per idle moment; none while a command
-  // runs (nothing may call into the module then), and on at its end.
+  // never seen or heard. A few lines per idle moment, so that none of them
+  // keeps a tap waiting long; none while a command runs (nothing may call
+  // into the module then), and on at its end.
   let unprimed = [];
+  let primerLines = [];
   let primingDue = false;
   function schedulePriming() {
-    if (primingDue || !unprimed.length) return;
+    if (primingDue || !(unprimed.length || primerLines.length)) return;
     primingDue = true;
     (window.requestIdleCallback || setTimeout)(primeNext);
   }
   function primeNext() {
     primingDue = false;
     if (busy) return;
-    const list = area.querySelector('.listing ul');
     // One line each: '1' if it can be stopped at, '0' if not, then its text.
-    const lines = Module.ccall('varno_listing', 'string', ['number'], [unprimed.shift()]);
-    const items = lines
-      .split('\n')
-      .filter(Boolean)
-      .map(function (line, n) {
-        const item = listingLine(n, line.slice(1), line[0] === '1');
-        item.style.visibility = 'hidden';
-        return item;
-      });
+    while (!primerLines.length && unprimed.length)
+      primerLines = Module.ccall('varno_listing', 'string', ['number'], [unprimed.shift()]).split('\n').filter(Boolean);
+    const list = area.querySelector('.listing ul');
+    const items = primerLines.splice(0, 8).map(function (line, n) {
+      const item = listingLine(n, line.slice(1), line[0] === '1');
+      item.style.visibility = 'hidden';
+      return item;
+    });
     list.append(...items);
     void list.offsetHeight;
     items.forEach(function (item) {
@@ -419,9 +419,10 @@ var VarnoPage = (function () {
     fittedWidth: function () {
       return fittedWidth;
     },
-    // For tests: how many listings are still to be laid out beforehand.
+    // For tests: how many listings are still to be laid out beforehand,
+    // wholly or in part.
     unprimed: function () {
-      return unprimed.length;
+      return unprimed.length + (primerLines.length ? 1 : 0);
     },
     // Opens the program once the module is loaded.
     open: async function () {
