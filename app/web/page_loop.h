@@ -53,8 +53,8 @@ public:
     // between a starting shuffle's exchanges (on a slow phone that doubled
     // the time to the first tap).
     void setOpening(bool on) { opening_ = on; }
-    // Gives the browser its thread for a moment (to draw, to take a tap),
-    // without taking in what the user did meanwhile.
+    // Gives the browser its thread for a moment (to draw; what the user does
+    // meanwhile is queued and taken in at the next message processing).
     void letPageRun() { yieldToPage(); }
 
 private:
