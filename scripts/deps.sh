@@ -26,7 +26,9 @@ ensure_packages() {
 packages_to_install() {
     local p status
     for p in "$@"; do
-        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)
+        # dpkg-query fails on a name dpkg has never seen: under set -e that
+        # failure must not end the listing, since such a package is missing too.
+        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) || status=
         [[ $status == *"install ok installed"* ]] || echo "$p"
     done
     LC_ALL=C apt-cache policy "$@" 2>/dev/null | awk '
