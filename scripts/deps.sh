@@ -11,12 +11,23 @@ ensure_packages() {
         command -v sudo >/dev/null || { echo "Please run as root or install sudo: missing packages ${need[*]}" >&2; return 1; }
         sudo=(sudo)
     fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    # The archive may know newer versions now.
-    mapfile -t need < <(packages_to_install "$@")
-    [ ${#need[@]} -eq 0 ] && return 0
-    echo "Installing: ${need[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+    # apt's own chatter (debconf's notes on a minimal machine among it) is
+    # shown only when it fails.
+    local log rc=0
+    log=$(mktemp /tmp/varno-apt.XXXXXX)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >"$log" 2>&1 || rc=$?
+    if [ "$rc" -eq 0 ]; then
+        # The archive may know newer versions now.
+        mapfile -t need < <(packages_to_install "$@")
+        if [ ${#need[@]} -gt 0 ]; then
+            echo "Installing: ${need[*]}"
+            "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+                "${need[@]}" >"$log" 2>&1 || rc=$?
+        fi
+    fi
+    [ "$rc" -eq 0 ] || cat "$log" >&2
+    rm -f "$log"
+    return "$rc"
 }
 
 # The packages named that a fresh machine would have and this one lacks:

@@ -129,7 +129,9 @@ if [ "$which" != test ]; then
     inside "$root" "$logs/run.log" bash scripts/run.sh || rc=$?
     took=$(seconds $((SECONDS - started)))
     said=$(tail -n 1 "$logs/run.log")
-    if [ "$rc" -eq 2 ] && [ "$(grep -c . "$logs/run.log")" -eq 1 ] && grep -q '^varno: no display found' <<<"$said" &&
+    # What it installs is named on a line before; the program's own line is the last.
+    if [ "$rc" -eq 2 ] && ! grep -v -e '^Installing: ' -e '^varno: no display found' "$logs/run.log" | grep -q . &&
+        grep -q '^varno: no display found' <<<"$said" &&
         [ -x "$root/root/varno/build/release/varno-record" ]; then
         results+=("run command: passed in $took (status 2, said \"$said\"; build/release/varno-record built)")
     else
