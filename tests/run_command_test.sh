@@ -63,7 +63,9 @@ on_x() {
     env -u QT_QPA_PLATFORM timeout 600 bash "$top/scripts/run.sh" >"$work/x.log" 2>&1 &
     local pid=$! found=''
     while [ -z "$found" ] && kill -0 "$pid" 2>/dev/null; do
-        found=$(xdotool search --onlyvisible --name '^Программы сортировок$' 2>/dev/null | head -n 1)
+        # The title is UTF-8: xdotool reads it in the locale's encoding, and
+        # a fresh machine's is plain C.
+        found=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^Программы сортировок$' 2>/dev/null | head -n 1)
         [ -n "$found" ] || sleep 0.2
     done
     kill "$pid" 2>/dev/null
