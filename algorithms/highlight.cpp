@@ -6,14 +6,14 @@
 namespace varno {
 
 bool Light(Run& run, std::initializer_list<Slot> slots, int glowTicks, int sleepMs) {
-    if (!run.animated()) return false;
+    if (!run.traced()) return false;
     for (const Slot& s : slots) run.board.glow(s.row, s.index, glowTicks);
     run.sleep(sleepMs);
     return true;
 }
 
 bool LightRange(Run& run, int row, int first, int last, int glowTicks, int sleepMs) {
-    if (!run.animated()) return false;
+    if (!run.traced()) return false;
     for (int k = first; k <= last; ++k) run.board.glow(row, k, glowTicks);
     run.sleep(sleepMs);
     return true;

@@ -10,9 +10,10 @@
 
 namespace varno {
 
-// When the run is animated, lights the slots in the order given for
-// `glowTicks` fade ticks and sleeps `sleepMs`. Returns whether it did, so a
-// caller can undo exactly what was lit even if a Finish arrives meanwhile.
+// When the run is traced, lights the slots in the order given for
+// `glowTicks` fade ticks and sleeps `sleepMs` (shown only). Returns whether
+// it did, so a caller can undo exactly what was lit even if a Finish arrives
+// meanwhile.
 bool Light(Run& run, std::initializer_list<Slot> slots, int glowTicks, int sleepMs);
 
 // The same for slots first..last of one row.
@@ -23,8 +24,8 @@ bool LightRange(Run& run, int row, int first, int last, int glowTicks, int sleep
 // stays lit.
 enum class Unlight { All, These };
 
-// When the run is animated: lights the slots, sleeps, announces `line` and
-// unlights. Whether the run is animated is read once, before the first
+// When the run is traced: lights the slots, sleeps, announces `line` and
+// unlights. Whether the run is traced is read once, before the first
 // light: a Finish arriving while the bars light up still lets the
 // announcement and the dimming happen.
 void HighlightAtLine(Run& run, LineNumber line, std::initializer_list<Slot> slots, int glowTicks, int sleepMs,

@@ -83,7 +83,7 @@ void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot) {
 }
 
 void RunHoareQuicksort(Run& run, const Pivot& pivot) {
-    if (run.animated()) {
+    if (run.traced()) {
         ShowTrace(run, {{run.texts(kDepth), "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
                   pivot.listing);
     }

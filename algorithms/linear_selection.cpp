@@ -49,7 +49,7 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 std::span<const ListingLine> LinearSelectionListing() { return kListing; }
 
 void RunLinearSelection(Run& run) {
-    if (run.animated()) ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
+    if (run.traced()) ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
     // Announced before the counters restart, so a pause left over from
     // earlier stops here.
     run.trace.atLine(kBegin);
@@ -73,7 +73,7 @@ void RunLinearSelection(Run& run) {
         int k = 0;
         run.trace.show("k", k);
         run.trace.atLine(kFirstK);
-        if (run.animated()) run.board.glow(1, 0, 1000);
+        if (run.traced()) run.board.glow(1, 0, 1000);
         for (int i = 0; i <= 25; ++i) {
             run.trace.atLine(kForI);
             run.trace.show("i", i);
@@ -94,9 +94,9 @@ void RunLinearSelection(Run& run) {
             }
             if (taken) {
                 run.trace.atLine(kKFromI);
-                if (run.animated()) run.board.dim(1, k);
+                if (run.traced()) run.board.dim(1, k);
                 k = i;
-                if (run.animated()) run.board.glow(1, k, 1000);
+                if (run.traced()) run.board.glow(1, k, 1000);
                 run.trace.show("k", k);
             }
         }

@@ -18,9 +18,9 @@ void AddListing(Run& run, std::span<const ListingLine> lines) {
     for (const ListingLine& line : lines) run.trace.addLine(Shown(line, run.texts(line.comment)), line.executable);
 }
 
-void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::span<const ListingLine> lines) {
+void ShowTrace(Run& run, std::initializer_list<StartingWatchRow> watch, std::span<const ListingLine> lines) {
     run.trace.clear();
-    for (const WatchRow& row : watch) run.trace.show(std::string(row.name), std::string(row.initial));
+    for (const StartingWatchRow& row : watch) run.trace.show(std::string(row.name), std::string(row.initial));
     AddListing(run, lines);
 }
 

@@ -91,7 +91,7 @@ private:
 };
 
 // A watch row as a run starts: its name and the text it first shows.
-struct WatchRow {
+struct StartingWatchRow {
     std::string_view name;
     std::string_view initial;
 };
@@ -102,6 +102,6 @@ void AddListing(Run& run, std::span<const ListingLine> lines);
 // What a routine shows before its run: the trace cleared, the watch rows in
 // the order given (the watch keeps the order of first appearance), then the
 // listing.
-void ShowTrace(Run& run, std::initializer_list<WatchRow> watch, std::span<const ListingLine> lines);
+void ShowTrace(Run& run, std::initializer_list<StartingWatchRow> watch, std::span<const ListingLine> lines);
 
 }  // namespace varno

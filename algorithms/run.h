@@ -21,9 +21,13 @@ struct Run {
     // The language of the listing's comments and the watch's own captions.
     Catalogue texts = {};
 
-    bool animated() const { return mode.animated(); }
-    // A routine's own pause, in milliseconds.
-    void sleep(int ms) { toolkit.sleep(ms); }
+    // Whether the run's lines, watch and lights are kept (a replay keeps
+    // them too, unseen).
+    bool traced() const { return mode.traced(); }
+    // A routine's own pause, in milliseconds; no time at all unless shown.
+    void sleep(int ms) {
+        if (mode.shown()) toolkit.sleep(ms);
+    }
 };
 
 // A run starts counting and stepping afresh: both counters 0, not paused.

@@ -51,7 +51,7 @@ consteval int LineOf(Line line) { return kListing.announced(line); }
 std::span<const ListingLine> SelectionListing() { return kListing; }
 
 void RunSelection(Run& run) {
-    if (run.animated()) ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
+    if (run.traced()) ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
     ResetRun(run);
     run.trace.atLine(kBegin);
     for (int j = 0; j <= 24; ++j) {
@@ -60,7 +60,7 @@ void RunSelection(Run& run) {
         run.trace.atLine(kKFromJ);
         int k = j;
         run.trace.show("k", k);
-        if (run.animated()) run.board.glow(0, k, 1000);
+        if (run.traced()) run.board.glow(0, k, 1000);
         for (int i = j + 1; i <= 25; ++i) {
             run.trace.atLine(kForI);
             run.trace.show("i", i);
@@ -74,7 +74,7 @@ void RunSelection(Run& run) {
                 if (probeLit) run.board.dim(0, i);
                 k = i;
                 run.trace.show("k", k);
-                if (run.animated()) run.board.glow(0, k, 1000);
+                if (run.traced()) run.board.glow(0, k, 1000);
             } else if (probeLit) {
                 run.board.dim(0, i);
             }

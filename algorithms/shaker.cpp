@@ -76,7 +76,7 @@ void DownwardStep(Run& run, int i, bool& e) {
     run.trace.atLine(kDownFor);
     run.trace.show("i", i);
     bool lit = false;
-    if (run.animated()) {
+    if (run.traced()) {
         run.board.glow(0, i, 10);
         run.board.glow(0, i + 1, 20);
         run.sleep(150);

@@ -14,7 +14,7 @@ class Program;
 
 // What a click on a button asks for. A further command takes its row in
 // kCommands below and its button's row in layout::kControls.
-enum class Command { Shuffle, Ascending, Descending, Start, Finish, Pause, Next, Continue };
+enum class Command { Shuffle, Ascending, Descending, Start, Finish, Pause, Next, Continue, Back };
 
 void Shuffle(Program& p);            // "<>": random order
 void ArrangeAscending(Program& p);   // "<<"
@@ -24,6 +24,8 @@ void Finish(Program& p);
 void Pause(Program& p);
 void Next(Program& p);
 void Continue(Program& p);
+// At a stop: back to the stop seen before it, as the run was then.
+void Back(Program& p);
 
 // The user asks to close the window. Returns true when it may close now;
 // during a run or preset it only marks the program as ending, and the window
@@ -45,6 +47,7 @@ inline constexpr auto kCommands = std::to_array<CommandBinding>({
     {Command::Pause, "Pause", Pause},
     {Command::Next, "Next", Next},
     {Command::Continue, "Continue", Continue},
+    {Command::Back, "Back", Back},
 });
 
 inline constexpr std::size_t kCommandCount = kCommands.size();
@@ -62,5 +65,12 @@ const CommandBinding& BindingOf(Command c);
 // A click on the command's button as the user gives it: nothing while the
 // button is disabled.
 void Click(Program& p, Command c);
+
+// The user ticks or unticks a line of the listing (a breakpoint); nothing
+// on a line that cannot be stopped at.
+void Tick(Program& p, int line, bool on);
+
+// The tracer's look at a stop as it begins: the stop is kept for Back.
+void StopSeen(Program& p);
 
 }  // namespace varno

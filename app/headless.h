@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,8 +23,8 @@ namespace varno {
 class PlainBar final : public BarControl {
 public:
     PlainBar(int x, int y, int h, Colour c) : x_(x), y_(y), h_(h), colour_(c) {}
-    int left() const override { return x_; }
-    int top() const override { return y_; }
+    int left() const { return x_; }
+    int top() const { return y_; }
     int height() const override { return h_; }
     void setLeft(int x) override { x_ = x; }
     void setTop(int y) override { y_ = y; }
@@ -60,8 +61,7 @@ private:
 class PlainWatch final : public WatchControl {
 public:
     void clear() override { rows_.clear(); }
-    int rows() const override { return static_cast<int>(rows_.size()); }
-    std::string name(int row) const override { return rows_.at(static_cast<std::size_t>(row)).first; }
+    int rows() const { return static_cast<int>(rows_.size()); }
     void setValue(int row, const std::string& t) override { rows_.at(static_cast<std::size_t>(row)).second = t; }
     void append(const std::string& n, const std::string& t) override { rows_.emplace_back(n, t); }
     const std::vector<std::pair<std::string, std::string>>& all() const { return rows_; }
@@ -90,18 +90,21 @@ public:
         selected = -1;
     }
     void add(const std::string& text, bool enabled) override { items.push_back({text, enabled, false}); }
-    int count() const override { return static_cast<int>(items.size()); }
-    bool checked(int line) const override { return items.at(static_cast<std::size_t>(line)).checked; }
+    void setChecked(int line, bool on) override { items.at(static_cast<std::size_t>(line)).checked = on; }
+    int count() const { return static_cast<int>(items.size()); }
     void select(int line) override {
         selected = line;
         log.push_back(line);
         ++timesShown[line];
+        if (onSelect) onSelect(line);
     }
 
     std::vector<Item> items;
     int selected = -1;
     std::vector<int> log;            // every announced line, in order
     std::map<int, long> timesShown;  // announcements per line
+    // A test's look at each selection, before the run decides to stop there.
+    std::function<void(int)> onSelect;
 };
 
 // Keeps what a screen reader would have been told, in order.

@@ -35,10 +35,7 @@ struct BarPlace {
 
 // Where a slot's bar stands: its left and bottom edges in the bar area. Row
 // -1 is the temporary slot. The one place this geometry is written down.
-struct SlotPlace {
-    int left;
-    int bottom;
-};
+using varno::SlotPlace;
 
 constexpr SlotPlace PlaceOf(int row, int index) {
     if (row < 0) return {613, 489};
@@ -96,6 +93,11 @@ struct Control {
     Text hint;
     std::optional<Command> command = std::nullopt;  // a button's
     Text spoken = {};                               // what a screen reader calls a control without a caption
+    std::string_view key = {};                      // a key that clicks the button, as a key sequence names it
+    // The window's layout has no room for the button: there it is only its
+    // key (and, on the page, a button that shows while it has the keyboard's
+    // focus); the touch layout shows it with the others.
+    bool keyOnly = false;
 };
 
 inline constexpr auto kControls = std::to_array<Control>({
@@ -122,8 +124,19 @@ inline constexpr auto kControls = std::to_array<Control>({
     {"watchCaption", Kind::Label, Parent::Window, 664, 67, 66, 13, kWatchName, {}},
     {"watch", Kind::Watch, Parent::Window, 664, 81, 345, 145, {}, {}, {}, kWatchName},
     {"listingCaption", Kind::Label, Parent::Window, 664, 232, 77, 13, kListingName, {}},
-    {"pause", Kind::Button, Parent::Window, 757, 230, 75, 17, NC_("button.pause", "Pause"), {}, Command::Pause},
-    {"next", Kind::Button, Parent::Window, 845, 230, 75, 17, NC_("button.next", "Next"), {}, Command::Next},
+    {"pause",
+     Kind::Button,
+     Parent::Window,
+     757,
+     230,
+     75,
+     17,
+     NC_("button.pause", "Pause"),
+     {},
+     Command::Pause,
+     {},
+     "F6"},
+    {"next", Kind::Button, Parent::Window, 845, 230, 75, 17, NC_("button.next", "Next"), {}, Command::Next, {}, "F8"},
     {"continue",
      Kind::Button,
      Parent::Window,
@@ -133,7 +146,23 @@ inline constexpr auto kControls = std::to_array<Control>({
      17,
      NC_("button.continue", "Continue"),
      {},
-     Command::Continue},
+     Command::Continue,
+     {},
+     "F9"},
+    // Shift turns F8's step the other way, as Shift turns Tab and F3.
+    {"back",
+     Kind::Button,
+     Parent::Window,
+     664,
+     230,
+     75,
+     17,
+     NC_("button.back", "Назад"),
+     {},
+     Command::Back,
+     {},
+     "Shift+F8",
+     true},
     {"listing", Kind::Listing, Parent::Window, 664, 248, 345, 457, {}, {}, {}, kListingName},
 });
 
@@ -188,6 +217,22 @@ inline std::string BarSpoken(const Catalogue& texts, int row, int index, int val
     const std::string where = row < 0 ? std::string(texts(kTempName))
                                       : Fill(texts(kBarPosition), {texts(kRowNames[row]), std::to_string(index)});
     return value ? Fill(texts(kBarValue), {where, std::to_string(value)}) : Fill(texts(kBarEmpty), {where});
+}
+
+// How a button's key is told, in its hint and to a screen reader. The
+// stepping buttons tell Back's key as well: in the window's layout Back is
+// a key only, and they are where a user looks for it.
+// xgettext:c-format
+inline constexpr Text kKeyDescription = NC_("page.key", "Клавиша %s");
+// xgettext:c-format
+inline constexpr Text kBackKeyDescription = NC_("key.back", "шаг назад — %s");
+
+inline std::string KeyDescription(const Catalogue& texts, const Control& c) {
+    if (c.key.empty()) return {};
+    std::string d = Fill(texts(kKeyDescription), {std::string(c.key)});
+    if (c.command == Command::Pause || c.command == Command::Next || c.command == Command::Continue)
+        d += "; " + Fill(texts(kBackKeyDescription), {std::string(ButtonOf(Command::Back).key)});
+    return d;
 }
 
 // The watch's column headers.

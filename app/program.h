@@ -11,6 +11,7 @@
 #include "algorithms/random.h"
 #include "algorithms/run.h"
 #include "app/command.h"
+#include "app/run_history.h"
 #include "board/board.h"
 #include "port/run_mode.h"
 #include "port/port.h"
@@ -33,7 +34,13 @@ struct Views {
     ButtonControl& button(Command c) const { return *buttons[static_cast<std::size_t>(c)]; }
     // What the tracer is shown by.
     TraceViews trace() const {
-        return {listing, watch, &button(Command::Pause), &button(Command::Next), &button(Command::Continue), announcer};
+        return {listing,
+                watch,
+                &button(Command::Pause),
+                &button(Command::Next),
+                &button(Command::Continue),
+                &button(Command::Back),
+                announcer};
     }
 };
 
@@ -47,7 +54,12 @@ public:
     // a screen chose another.
     Program(Toolkit& toolkit, const Views& views, Catalogue texts = {})
         : texts(texts), toolkit(toolkit), views(views), board(toolkit, mode, views.board),
-          trace(toolkit, mode, views.trace()), run{toolkit, mode, board, trace, random, texts} {}
+          trace(toolkit, mode, views.trace()), run{toolkit, mode, board, trace, random, texts} {
+        trace.stopped = [this] { StopSeen(*this); };
+        trace.backPossible = [this] { return history.canGoBack(); };
+        // Back has nowhere to go until a run stops twice.
+        views.button(Command::Back).setEnabled(false);
+    }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -67,6 +79,15 @@ public:
     Tracer trace;
     Generator random;
     Run run;
+
+    // The run under way or last run, and the stops seen in it.
+    RunHistory history;
+    // How many "<>" made row 0 from the order the program starts with, or
+    // -1 once anything else has reordered it: a run's starting words.
+    int shufflesFromStart = 0;
+    // A screen's look at every stop and at a run's end (the page writes its
+    // address then).
+    std::function<void()> afterMoment;
 
     // A command is under way (its handler is on the stack), and a close was
     // asked for meanwhile.

@@ -181,6 +181,59 @@ Parsed<double> ParseSpeed(std::string_view text) {
     return {v, {}};
 }
 
+std::string Words(const StartingRow& row) {
+    switch (row.kind) {
+        case StartingRow::Kind::Ascending: return "asc";
+        case StartingRow::Kind::Descending: return "desc";
+        case StartingRow::Kind::Shuffled:
+            return row.shuffles == 1 ? "random" : "random:" + std::to_string(row.shuffles);
+        case StartingRow::Kind::Given: break;
+    }
+    std::string out;
+    for (int v : row.values) out += (out.empty() ? "" : ",") + std::to_string(v);
+    return out;
+}
+
+Parsed<long> ParseStop(std::string_view text) {
+    long n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size())
+        return Refuse<long>(Quoted(text) + " is not a stop: a whole number from 1");
+    if (ec == std::errc::result_out_of_range || n < 1 || n > kMaxStop)
+        return Refuse<long>(Quoted(text) + " is out of range: stops are counted from 1, and no run has more than " +
+                            std::to_string(kMaxStop));
+    return {n, {}};
+}
+
+Parsed<std::vector<int>> ParseLines(std::string_view text) {
+    std::vector<int> lines;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string_view item = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
+        const std::optional<int> v = Whole(item);
+        if (!v || *v < 1 || *v > 1000)
+            return Refuse<std::vector<int>>(Quoted(item) + " is not a line of a listing: a whole number from 1");
+        lines.push_back(*v);
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    return {lines, {}};
+}
+
+Parsed<std::uint32_t> ParseSeed(std::string_view text) {
+    std::uint32_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return Refuse<std::uint32_t>(Quoted(text) + " is not a seed: a whole number from 0 to 4294967295");
+    return {v, {}};
+}
+
+void PlaceStartingWords(Program& p, const StartingWords& words) {
+    PlaceStartingRow(p, words.row);
+    if (words.seed) p.random.seed = *words.seed;
+}
+
 void PlaceStartingRow(Program& p, const StartingRow& row) {
     switch (row.kind) {
         case StartingRow::Kind::Ascending: Click(p, Command::Ascending); break;
@@ -189,6 +242,7 @@ void PlaceStartingRow(Program& p, const StartingRow& row) {
             for (int n = 0; n < row.shuffles; ++n) Click(p, Command::Shuffle);
             break;
         case StartingRow::Kind::Given: {
+            p.shufflesFromStart = -1;
             const SilentScope silent(p.mode);
             for (int i = 0; i < kCols; ++i)
                 for (int j = i; j < kCols; ++j)

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varno {
 
@@ -21,6 +23,14 @@ struct StartingRow {
     Kind kind = Kind::Ascending;
     int shuffles = 1;              // Shuffled: how many "<>" in a row
     std::array<int, 26> values{};  // Given
+};
+
+// The words that make a run's start again from outside: its starting row
+// and, where those words would leave the generator elsewhere, the
+// generator's state (a random pivot draws from it).
+struct StartingWords {
+    StartingRow row;
+    std::optional<std::uint32_t> seed;
 };
 
 // "random:K" asks for the K-th shuffle in a row, and all K are made before
@@ -48,6 +58,22 @@ Parsed<StartingRow> ParseStartingRow(std::string_view text);
 // separator is refused, as it runs nothing.
 Parsed<int> ParseEntry(std::string_view text);
 
+// The starting row as words ParseStartingRow reads back: asc, desc,
+// random, random:K, or the values separated by commas.
+std::string Words(const StartingRow& row);
+
+// A stop of a run, by the number of the line the run announces there,
+// counted from 1 as if every line stopped. The run decides how far it goes;
+// this refuses what no run reaches.
+inline constexpr long kMaxStop = 10'000'000;
+Parsed<long> ParseStop(std::string_view text);
+
+// Lines of a listing, counted from 1, separated by commas.
+Parsed<std::vector<int>> ParseLines(std::string_view text);
+
+// The generator's state, a whole number from 0 to 4294967295.
+Parsed<std::uint32_t> ParseSeed(std::string_view text);
+
 // A number from kMinSpeed to kMaxSpeed.
 Parsed<double> ParseSpeed(std::string_view text);
 
@@ -66,5 +92,7 @@ std::string EntryIds();
 // given values are placed by silent exchanges, counting nothing. Expects
 // every value in row 0, as it is between runs.
 void PlaceStartingRow(Program& p, const StartingRow& row);
+// The same, and the generator set where the words say.
+void PlaceStartingWords(Program& p, const StartingWords& words);
 
 }  // namespace varno

@@ -39,8 +39,10 @@ Views MakeControls(Maker& make, const StandIns& standIns = {}) {
             case layout::Kind::Listing: v.listing = make.listing(c); break;
         }
     }
-    for (const Slot s : layout::kBarsInOrder)
+    for (const Slot s : layout::kBarsInOrder) {
         v.board.bar(s) = make.bar(s.row, s.index, layout::StartingBar(s.row, s.index));
+        v.board.place(s) = layout::PlaceOf(s.row, s.index);
+    }
     if (standIns) standIns(v);
     return v;
 }

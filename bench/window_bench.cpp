@@ -55,8 +55,8 @@ void BM_GlideFrame(benchmark::State& state) {
     if (!PaintedAfter(counter, 0)) state.SkipWithError("the window never painted");
 
     varno::Program& prog = window.program();
-    varno::BarControl& p = *prog.views.board.bar({0, 0});   // the shortest bar of row 0
-    varno::BarControl& q = *prog.views.board.bar({0, 25});  // the tallest
+    auto& p = static_cast<varno::QtBar&>(*prog.views.board.bar({0, 0}));   // the shortest bar of row 0
+    auto& q = static_cast<varno::QtBar&>(*prog.views.board.bar({0, 25}));  // the tallest
     const int xP = p.left(), xQ = q.left();
     const int bP = p.top() + p.height(), bQ = q.top() + q.height();
     constexpr int kFrames = 100;

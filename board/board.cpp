@@ -7,7 +7,8 @@
 namespace varno {
 
 Board::Board(Toolkit& toolkit, const RunMode& mode, const BoardViews& views)
-    : comparisons(*views.comparisons), exchanges(*views.exchanges), toolkit_(toolkit), mode_(mode) {
+    : comparisons(*views.comparisons, mode), exchanges(*views.exchanges, mode), toolkit_(toolkit), mode_(mode),
+      places_(views.places), tempPlace_(views.tempPlace) {
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCols; ++i) {
             rows_[r][i].bar = views.bars[r][i];
@@ -24,27 +25,26 @@ Cell* Board::cellAt(int row, int index) {
 
 Colour RestColour(const Cell& c) { return c.value != 0 ? Colour::Red : Colour::Face; }
 
+namespace {
+// What a slot shows: yellow while lit, else what it holds.
+Colour ShownColour(const Cell& c) { return c.glow > 0 ? Colour::Yellow : RestColour(c); }
+}  // namespace
+
 std::int32_t Board::read(int row, int index) {
     Cell* c = cellAt(row, index);
     if (!c) return 0;
-    if (mode_.animated()) comparisons.step();
+    if (mode_.counted()) comparisons.step();
     return c->value;
 }
 
 void Board::glow(int row, int index, int ticks) {
     Cell* c = cellAt(row, index);
     if (!c || ticks <= 0) return;
-    c->bar->setColour(Colour::Yellow);
     c->glow = ticks;
+    if (!mode_.drawn()) return;
+    c->bar->setColour(Colour::Yellow);
     toolkit_.processMessages();
 }
-
-namespace {
-void Dim(Cell& c) {
-    c.glow = -1;
-    c.bar->setColour(RestColour(c));
-}
-}  // namespace
 
 // The temporary slot first, then index by index, rows 0, 1, 2 within an index.
 template <class F>
@@ -57,19 +57,28 @@ void Board::forEachSlot(F&& f) {
 void Board::dim(int row, int index) {
     Cell* c = cellAt(row, index);
     if (!c) return;
-    Dim(*c);
+    c->glow = -1;
+    if (!mode_.drawn()) return;
+    c->bar->setColour(RestColour(*c));
     toolkit_.processMessages();
 }
 
 void Board::dimAll() {
-    forEachSlot([](Cell& c) { Dim(c); });
-    toolkit_.processMessages();
+    const bool drawn = mode_.drawn();
+    forEachSlot([drawn](Cell& c) {
+        c.glow = -1;
+        if (drawn) c.bar->setColour(RestColour(c));
+    });
+    if (drawn) toolkit_.processMessages();
 }
 
 void Board::fadeTick() {
     forEachSlot([](Cell& c) {
         if (c.glow > 0) --c.glow;
-        if (c.glow == 0) Dim(c);
+        if (c.glow == 0) {
+            c.glow = -1;
+            c.bar->setColour(RestColour(c));
+        }
     });
 }
 
@@ -95,15 +104,19 @@ void Board::exchange(int row1, int index1, int row2, int index2) {
     if (!a || !b || a == b) return;
 
     std::swap(*a, *b);
-    if (mode_.animated() && row2 != kTempRow) exchanges.step();
+    if (mode_.counted() && row2 != kTempRow) exchanges.step();
+    if (!mode_.drawn()) return;
 
-    // Slot 1 now holds Q (slot 2's bar) and slot 2 holds P.
+    // Slot 1 now holds Q (slot 2's bar) and slot 2 holds P; each bar leaves
+    // the place of the slot it stood in.
+    const SlotPlace from1 = row1 == kTempRow ? tempPlace_ : places_[row1][index1];
+    const SlotPlace from2 = row2 == kTempRow ? tempPlace_ : places_[row2][index2];
     BarControl& p = *b->bar;
     BarControl& q = *a->bar;
-    const int xP = p.left(), bP = p.top() + p.height();
-    const int xQ = q.left(), bQ = q.top() + q.height();
+    const int xP = from1.left, bP = from1.bottom;
+    const int xQ = from2.left, bQ = from2.bottom;
 
-    if (mode_.animated()) {
+    if (mode_.shown()) {
         const int frames = GlideFrames(xP - xQ);
         const int f = frames - 1;
         // Frames are paced by a steady clock counted from the first one, so
@@ -125,6 +138,40 @@ void Board::exchange(int row1, int index1, int row2, int index2) {
         q.setTop(bP - q.height());
         toolkit_.processMessages();
     }
+}
+
+BoardState Board::state() const {
+    BoardState s;
+    std::size_t n = 0;
+    s.cells[n++] = temp_;
+    for (const auto& row : rows_)
+        for (const Cell& c : row) s.cells[n++] = c;
+    s.comparisons = comparisons.value();
+    s.exchanges = exchanges.value();
+    return s;
+}
+
+void Board::restore(const BoardState& s) {
+    std::size_t n = 0;
+    temp_ = s.cells[n++];
+    for (auto& row : rows_)
+        for (Cell& c : row) c = s.cells[n++];
+    comparisons.set(s.comparisons);
+    exchanges.set(s.exchanges);
+    if (mode_.drawn()) draw();
+}
+
+void Board::draw() {
+    auto put = [](Cell& c, SlotPlace at) {
+        c.bar->setLeft(at.left);
+        c.bar->setTop(at.bottom - c.bar->height());
+        c.bar->setColour(ShownColour(c));
+    };
+    put(temp_, tempPlace_);
+    for (int r = 0; r < kRows; ++r)
+        for (int i = 0; i < kCols; ++i) put(rows_[r][i], places_[r][i]);
+    comparisons.draw();
+    exchanges.draw();
 }
 
 }  // namespace varno

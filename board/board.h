@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "board/counter.h"
 #include "port/run_mode.h"
@@ -16,6 +17,7 @@ struct Cell {
     std::int32_t value = 0;     // 0 empty, else 1..26
     BarControl* bar = nullptr;  // the bar drawing this slot; owned by the window
     std::int32_t glow = 0;      // fade ticks left; -1 when not lit
+    bool operator==(const Cell&) const = default;
 };
 
 inline constexpr int kRows = 3;
@@ -33,11 +35,19 @@ struct Slot {
     int index;
 };
 
-// What the board is shown by: a bar per slot, where the slot's bar stands
-// when the program starts, and the counters' labels.
+// Where a slot's bar stands: its left and bottom edges in the bar area.
+struct SlotPlace {
+    int left;
+    int bottom;
+};
+
+// What the board is shown by: a bar per slot, where each slot stands, and
+// the counters' labels.
 struct BoardViews {
     std::array<std::array<BarControl*, kCols>, kRows> bars{};
     BarControl* tempBar = nullptr;
+    std::array<std::array<SlotPlace, kCols>, kRows> places{};
+    SlotPlace tempPlace{};
     LabelControl* comparisons = nullptr;
     LabelControl* exchanges = nullptr;
 
@@ -48,6 +58,23 @@ struct BoardViews {
     BarControl* bar(Slot s) const {
         return s.row == kTempRow ? tempBar : bars[static_cast<std::size_t>(s.row)][static_cast<std::size_t>(s.index)];
     }
+    SlotPlace& place(Slot s) {
+        return s.row == kTempRow ? tempPlace
+                                 : places[static_cast<std::size_t>(s.row)][static_cast<std::size_t>(s.index)];
+    }
+    SlotPlace place(Slot s) const {
+        return s.row == kTempRow ? tempPlace
+                                 : places[static_cast<std::size_t>(s.row)][static_cast<std::size_t>(s.index)];
+    }
+};
+
+// Everything the board holds, as a value: every slot (its value, its bar and
+// its light) and both counts.
+struct BoardState {
+    std::array<Cell, kSlotCount> cells{};  // the temporary slot, then row by row
+    std::optional<long long> comparisons;
+    std::optional<long long> exchanges;
+    bool operator==(const BoardState&) const = default;
 };
 
 class Board {
@@ -66,7 +93,8 @@ public:
     Cell& at(int row, int index) { return rows_[row][index]; }
     const Cell& at(int row, int index) const { return rows_[row][index]; }
 
-    // A routine's look at a slot: counted as a comparison while animated.
+    // A routine's look at a slot: counted as a comparison while the run is
+    // counted.
     std::int32_t read(int row, int index);
     void glow(int row, int index, int ticks);
     void dim(int row, int index);
@@ -76,9 +104,16 @@ public:
     // Whether any slot still has a highlight for the fade tick to end.
     bool anyLit() const;
 
-    // Swaps two slots; animated, the bars glide to their new places and the
-    // exchange is counted (a move into the temporary slot is not).
+    // Swaps two slots; shown, the bars glide to their new places; counted,
+    // the exchange is counted (a move into the temporary slot is not).
     void exchange(int row1, int index1, int row2, int index2);
+
+    // The whole board as a value, and the board set back to one (drawn only
+    // while the run is).
+    BoardState state() const;
+    void restore(const BoardState& state);
+    // Every bar to its slot's place in its colour, and both counts.
+    void draw();
 
     Counter comparisons;
     Counter exchanges;
@@ -91,6 +126,8 @@ private:
     const RunMode& mode_;
     Cell rows_[kRows][kCols];
     Cell temp_;
+    std::array<std::array<SlotPlace, kCols>, kRows> places_;
+    SlotPlace tempPlace_;
 };
 
 Colour RestColour(const Cell& c);

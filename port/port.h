@@ -15,11 +15,11 @@ namespace varno {
 enum class Colour { Red, Yellow, Face };
 
 // A bar panel of the bar area. Coordinates are pixels within the bar area.
+// Where a bar stands is the board's to know; the bar only shows it.
 class BarControl {
 public:
     virtual ~BarControl() = default;
-    virtual int left() const = 0;
-    virtual int top() const = 0;
+    // Fixed when the bar is made: a bar keeps its value wherever it goes.
     virtual int height() const = 0;
     virtual void setLeft(int x) = 0;
     virtual void setTop(int y) = 0;
@@ -43,26 +43,25 @@ public:
     virtual void setEnabled(bool on) = 0;
 };
 
-// The procedure listing: a check list whose items can be disabled.
+// The procedure listing: a check list whose items can be disabled. It shows
+// what the tracer holds; a tick the user gives reaches the tracer as input
+// (Tracer::setTick), like a click.
 class ListingControl {
 public:
     virtual ~ListingControl() = default;
     virtual void clear() = 0;
     // Appends an unchecked item; a disabled item cannot be checked by the user.
     virtual void add(const std::string& text, bool enabled) = 0;
-    virtual int count() const = 0;
-    virtual bool checked(int line) const = 0;
+    virtual void setChecked(int line, bool on) = 0;
     // Selects the item and scrolls it into view.
     virtual void select(int line) = 0;
 };
 
-// The two-column variable watch.
+// The two-column variable watch, showing the tracer's rows.
 class WatchControl {
 public:
     virtual ~WatchControl() = default;
     virtual void clear() = 0;
-    virtual int rows() const = 0;
-    virtual std::string name(int row) const = 0;
     virtual void setValue(int row, const std::string& text) = 0;
     virtual void append(const std::string& name, const std::string& text) = 0;
 };

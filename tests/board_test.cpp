@@ -12,7 +12,7 @@ using sim::Sim;
 
 TEST(Board, StartsWithTheStaircaseAndEmptyAuxiliaryRows) {
     Sim s;
-    EXPECT_TRUE(s.program().mode.animated());
+    EXPECT_TRUE(s.program().mode.shown());
     EXPECT_TRUE(s.sortedAndTidy());
     EXPECT_EQ(s.boardProblems(), "");
     for (int i = 0; i < 26; ++i) {

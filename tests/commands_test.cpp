@@ -44,7 +44,7 @@ TEST(Start, EntriesWithoutARoutineOnlyToggleTheButtons) {
         s.click(Command::Finish);
         EXPECT_EQ(s.comparisons(), "???");
         s.run(entry);
-        EXPECT_TRUE(s.program().mode.animated());
+        EXPECT_TRUE(s.program().mode.shown());
         EXPECT_EQ(s.comparisons(), "???");
         EXPECT_EQ(s.exchanges(), "???");
         const Buttons b = Commands(s);
@@ -58,14 +58,14 @@ TEST(Start, EntriesWithoutARoutineOnlyToggleTheButtons) {
 TEST(Start, AfterFinishOutsideARunTheNextRunCountsAfresh) {
     Sim s;
     s.click(Command::Finish);
-    EXPECT_FALSE(s.program().mode.animated());
+    EXPECT_FALSE(s.program().mode.shown());
     EXPECT_FALSE(s.enabled(Command::Finish));
     EXPECT_TRUE(s.enabled(Command::Start));
     EXPECT_TRUE(s.sortedAndTidy());
     s.run(kSelection);
     EXPECT_EQ(s.comparisons(), "650");
     EXPECT_EQ(s.exchanges(), "0");
-    EXPECT_TRUE(s.program().mode.animated());
+    EXPECT_TRUE(s.program().mode.shown());
 }
 
 TEST(Start, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
@@ -142,7 +142,7 @@ TEST(Finish, EveryMomentEndsConsistent) {
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
         EXPECT_EQ(s.program().trace.waitDepth, 0);
-        EXPECT_FALSE(s.program().mode.animated());
+        EXPECT_FALSE(s.program().mode.shown());
         EXPECT_EQ(s.comparisons(), "???");
         EXPECT_EQ(s.exchanges(), "???");
         const Buttons b = Commands(s);
@@ -158,7 +158,7 @@ TEST(Finish, APresetCannotBeFinished) {
     Sim s;
     s.at(AtCall{3}, Click{Command::Finish});
     s.click(Command::Descending);
-    EXPECT_TRUE(s.program().mode.animated());
+    EXPECT_TRUE(s.program().mode.shown());
     EXPECT_EQ(s.comparisons(), "0");
     EXPECT_EQ(s.row(0)[0], 26);
     EXPECT_EQ(s.pendingActions(), 0u);
@@ -207,7 +207,7 @@ TEST(Presets, TheFirstShuffleAfterStartIsAlwaysTheSame) {
     EXPECT_EQ(s.row(0), sim::kFirstShuffle);
     EXPECT_EQ(s.boardProblems(), "");
     EXPECT_EQ(s.slept(), 0);
-    EXPECT_TRUE(s.program().mode.animated());
+    EXPECT_TRUE(s.program().mode.shown());
 
     // 101 pairs drawn from seed 0, seven of them equal.
     Sim fresh;
@@ -261,7 +261,7 @@ TEST(Presets, OrderPresetsResetCountersButShuffleLeavesThem) {
         EXPECT_EQ(s.comparisons(), k.counters);
         EXPECT_EQ(s.exchanges(), k.counters);
         EXPECT_EQ(s.row(0), k.row);
-        EXPECT_TRUE(s.program().mode.animated());
+        EXPECT_TRUE(s.program().mode.shown());
         const bool reset = k.preset != Command::Shuffle;
         EXPECT_EQ(s.program().trace.paused, !reset);
         EXPECT_EQ(s.enabled(Command::Pause), reset);
@@ -341,7 +341,7 @@ TEST(Commands, AFailureInsideACommandGivesTheButtonsBack) {
         EXPECT_TRUE(s.enabled(Command::Ascending));
         EXPECT_TRUE(s.enabled(Command::Descending));
         EXPECT_FALSE(s.enabled(Command::Finish));
-        EXPECT_TRUE(s.program().mode.animated());
+        EXPECT_TRUE(s.program().mode.shown());
         EXPECT_FALSE(s.program().busy);
     }
 }

@@ -405,7 +405,7 @@ TEST_P(FinishAtAMove, TheRunCompletesSilentlyWithTheAuxiliaryRowsEmpty) {
     EXPECT_EQ(s.exchanges(), c.counters);
     EXPECT_EQ(s.announced().size(), announcedAtFinish) << "no line announced after Finish";
     EXPECT_LE(s.nowMs() - finishedAt, kLongestGlideMs) << "only the glide under way finishes its frames";
-    EXPECT_FALSE(s.program().mode.animated());
+    EXPECT_FALSE(s.program().mode.shown());
     EXPECT_FALSE(s.enabled(Command::Finish));
     EXPECT_TRUE(s.enabled(Command::Start));
     EXPECT_FALSE(s.hung());
@@ -507,7 +507,7 @@ TEST(LinearSelection, FinishDuringTheCopyStaysInForce) {
         EXPECT_EQ(rowOne, c.rowOneHolds);
         EXPECT_EQ(s.comparisons(), c.counters);
         EXPECT_EQ(s.exchanges(), c.counters);
-        EXPECT_FALSE(s.program().mode.animated());
+        EXPECT_FALSE(s.program().mode.shown());
         EXPECT_EQ(s.selectedLine(), c.selectedLine);
         EXPECT_EQ(s.announced().back(), c.selectedLine) << "nothing announced after Finish";
         EXPECT_EQ(s.slept(), sleptBefore) << "no probe pauses, no glides";

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -35,19 +36,22 @@ private:
     std::uint64_t s_;
 };
 
-const Command kAllButtons[] = {Command::Shuffle, Command::Ascending, Command::Descending, Command::Start,
-                               Command::Finish,  Command::Pause,     Command::Next,       Command::Continue};
+const Command kAllButtons[] = {Command::Shuffle, Command::Ascending, Command::Descending,
+                               Command::Start,   Command::Finish,    Command::Pause,
+                               Command::Next,    Command::Continue,  Command::Back};
+constexpr int kButtons = static_cast<int>(std::size(kAllButtons));
 
 sim::Action RandomAction(Dice& d) {
     const int r = d.below(100);
     if (r < 12) return sim::Click{Command::Finish};
-    if (r < 32) return sim::Click{Command::Pause};
-    if (r < 47) return sim::Click{Command::Next};
-    if (r < 62) return sim::Click{Command::Continue};
+    if (r < 28) return sim::Click{Command::Pause};
+    if (r < 41) return sim::Click{Command::Next};
+    if (r < 54) return sim::Click{Command::Continue};
+    if (r < 64) return sim::Click{Command::Back};
     if (r < 82) return sim::Tick{d.below(34), d.chance(70)};
     if (r < 87) return sim::Choose{d.below(19) - 1};
     if (r < 90) return sim::Close{};
-    return sim::Click{kAllButtons[d.below(8)]};
+    return sim::Click{kAllButtons[d.below(kButtons)]};
 }
 
 sim::Trigger RandomMoment(Dice& d) {
@@ -68,7 +72,7 @@ std::string Interleave(std::uint64_t seed) {
     for (int run = 0; run < runs && !s.closed(); ++run) {
         // Between runs: presets and stepping clicks, whose flags carry over.
         for (int n = d.below(4); n > 0; --n) {
-            const Command b = kAllButtons[d.below(8)];
+            const Command b = kAllButtons[d.below(kButtons)];
             if (b != Command::Start) s.click(b);
         }
         if (s.closed()) break;
@@ -95,8 +99,8 @@ std::string Interleave(std::uint64_t seed) {
         if (!s.sortedAndTidy()) bad << "entry " << entry << " ended unsorted or untidy; ";
         if (auto p = s.boardProblems(); !p.empty()) bad << "entry " << entry << ": " << p;
         if (s.program().trace.waitDepth != 0) bad << "a wait outlived its run; ";
-        if (s.program().mode.animated() == finished)
-            bad << "animated " << s.program().mode.animated() << " after a run finished=" << finished << "; ";
+        if (s.program().mode.shown() == finished)
+            bad << "animated " << s.program().mode.shown() << " after a run finished=" << finished << "; ";
         if (!s.enabled(Command::Start) || !s.enabled(Command::Shuffle) || !s.enabled(Command::Ascending) ||
             !s.enabled(Command::Descending))
             bad << "Start or a preset left disabled; ";
@@ -108,8 +112,9 @@ std::string Interleave(std::uint64_t seed) {
         };
         if (!finished && !(decimal(s.comparisons()) && decimal(s.exchanges())))
             bad << "counters " << s.comparisons() << "/" << s.exchanges() << " after an unfinished run; ";
-        // Next and Continue are only ever switched together.
+        // Next and Continue are only ever switched together; Back only at a stop.
         if (s.enabled(Command::Next) != s.enabled(Command::Continue)) bad << "Next and Continue disagree; ";
+        if (s.enabled(Command::Back)) bad << "Back left enabled at rest; ";
         if (!bad.str().empty()) {
             bad << "(seed " << seed << ", run " << run << ", entry " << entry << ")";
             return bad.str();

@@ -70,7 +70,10 @@ TEST(Listing, LinesKeepTheirTextAndDeclarationsCannotBeTicked) {
     ASSERT_EQ(s.listing().count(), 6);
     EXPECT_EQ(s.listing().items[5].text, "  x:=1; { с комментарием }  ");
     for (int n = 0; n < 6; ++n) s.tick(n);
-    for (int n = 0; n < 6; ++n) EXPECT_EQ(s.listing().checked(n), n >= 2) << n;
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_EQ(s.program().trace.ticked(n), n >= 2) << n;
+        EXPECT_EQ(s.listing().items[static_cast<std::size_t>(n)].checked, n >= 2) << n;
+    }
 }
 
 TEST(Listing, AtLineOutsideTheListingIsDropped) {

@@ -10,17 +10,23 @@ Tracer::Tracer(Toolkit& toolkit, const RunMode& mode, const TraceViews& views)
     : toolkit_(toolkit), mode_(mode), views_(views) {}
 
 void Tracer::clear() {
-    views_.listing->clear();
-    views_.watch->clear();
     lines_.clear();
     current_ = -1;
-    values_.clear();
+    rows_.clear();
+    if (!mode_.drawn()) return;
+    ticks_.clear();
     valuesAtStop_.clear();
+    views_.listing->clear();
+    drawnLines_.clear();
+    views_.watch->clear();
 }
 
 void Tracer::addLine(const std::string& text, bool executable) {
+    lines_.push_back({text, executable});
+    if (ticks_.size() < lines_.size()) ticks_.push_back(false);
+    if (!mode_.drawn()) return;
     views_.listing->add(text, executable);
-    lines_.push_back(text);
+    drawnLines_.push_back(lines_.back());
 }
 
 namespace {
@@ -49,19 +55,22 @@ std::vector<std::uint32_t> Folded(const std::string& s) {
 bool SameName(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }
 
 void Tracer::show(const std::string& name, const std::string& text) {
-    if (!mode_.animated()) return;
-    WatchControl& w = *views_.watch;
-    const int rows = w.rows();
-    for (int r = 0; r < rows; ++r) {
-        if (SameName(w.name(r), name)) {
-            w.setValue(r, text);
-            if (static_cast<std::size_t>(r) < values_.size()) values_[static_cast<std::size_t>(r)] = text;
-            return;
-        }
+    if (!mode_.traced()) return;
+    // Routines name a variable as its row was named; letter case is looked
+    // past only when that fails (a replay shows thousands of values).
+    std::size_t r = 0;
+    while (r < rows_.size() && rows_[r].name != name) ++r;
+    if (r == rows_.size()) {
+        r = 0;
+        while (r < rows_.size() && !SameName(rows_[r].name, name)) ++r;
     }
-    w.append(name, text);
-    values_.resize(static_cast<std::size_t>(rows));
-    values_.push_back(text);
+    if (r < rows_.size()) {
+        rows_[r].value = text;
+        if (mode_.drawn()) views_.watch->setValue(static_cast<int>(r), text);
+        return;
+    }
+    rows_.push_back({name, text});
+    if (mode_.drawn()) views_.watch->append(name, text);
 }
 
 void Tracer::show(const std::string& name, int value) { show(name, std::to_string(value)); }
@@ -73,55 +82,85 @@ void Tracer::show(const std::string& name, const char* text) { show(name, std::s
 void Tracer::resetStepping() {
     paused = false;
     proceed = false;
+    if (!mode_.drawn()) return;
     views_.pause->setEnabled(true);
     views_.next->setEnabled(false);
     views_.resume->setEnabled(false);
 }
 
 void Tracer::atLine(LineNumber line) {
-    if (!mode_.animated()) return;
+    if (!mode_.traced()) return;
     const int n = line.value();
-    ListingControl& l = *views_.listing;
     // No routine announces a line its listing lacks; should one ever do,
     // the announcement is dropped rather than selecting or stopping anywhere.
-    if (n < 0 || n >= l.count()) return;
-    l.select(n);
+    if (n < 0 || n >= lineCount()) return;
+    ++number_;
     current_ = n;
-    if (paused || l.checked(n)) {
-        waitForStep();
-        proceed = false;
+    if (number_ == arrival_) {
+        arrival_ = 0;
+        const std::function<void()> arrive = std::move(arrive_);
+        arrive();
+        draw();
+        stopHere();
+        return;
     }
+    if (!mode_.drawn()) {
+        // A replay counts every line as a stop the user stepped on from.
+        paused = true;
+        return;
+    }
+    views_.listing->select(n);
+    if (paused || ticks_[static_cast<std::size_t>(n)]) stopHere();
+}
+
+void Tracer::stopHere() {
+    waitForStep();
+    proceed = false;
+}
+
+void Tracer::arriveAt(long n, std::function<void()> arrive) {
+    arrival_ = n;
+    arrive_ = std::move(arrive);
+}
+
+void Tracer::setStepButtons(bool atStop) {
+    views_.pause->setEnabled(!atStop);
+    views_.next->setEnabled(atStop);
+    views_.resume->setEnabled(atStop);
+    if (views_.back) views_.back->setEnabled(atStop && backPossible && backPossible());
 }
 
 void Tracer::waitForStep() {
-    views_.pause->setEnabled(false);
-    views_.next->setEnabled(true);
-    views_.resume->setEnabled(true);
+    // Kept first, so Back knows of this stop as its button is set.
+    if (stopped) stopped();
+    setStepButtons(true);
     announceStop();
     ++waitDepth;
     ++waitsBegun;
-    while (!proceed && mode_.animated()) {
+    while (!proceed && mode_.shown()) {
         toolkit_.processMessages();
         toolkit_.sleep(100);
         toolkit_.processMessages();
     }
     --waitDepth;
     views_.pause->setEnabled(true);
+    if (views_.back) views_.back->setEnabled(false);
 }
 
 void Tracer::announceStop() {
-    if (!views_.announcer || current_ < 0 || static_cast<std::size_t>(current_) >= lines_.size()) return;
-    const std::string& line = lines_[static_cast<std::size_t>(current_)];
+    if (!views_.announcer || current_ < 0 || current_ >= lineCount()) return;
+    const std::string& line = lines_[static_cast<std::size_t>(current_)].text;
     const std::size_t first = line.find_first_not_of(' ');
     std::string text = first == std::string::npos ? std::string() : line.substr(first);
     std::string changed;
-    for (std::size_t r = 0; r < values_.size(); ++r) {
-        if (r < valuesAtStop_.size() && values_[r] == valuesAtStop_[r]) continue;
-        changed += (changed.empty() ? "" : ", ") + views_.watch->name(static_cast<int>(r)) + " = " + values_[r];
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        if (r < valuesAtStop_.size() && rows_[r].value == valuesAtStop_[r]) continue;
+        changed += (changed.empty() ? "" : ", ") + rows_[r].name + " = " + rows_[r].value;
     }
     // A line that ends its statement already makes the reader pause.
     if (!changed.empty()) text += (!text.empty() && text.back() == ';' ? " " : ". ") + changed;
-    valuesAtStop_ = values_;
+    valuesAtStop_.clear();
+    for (const WatchRow& row : rows_) valuesAtStop_.push_back(row.value);
     views_.announcer->announce(text);
 }
 
@@ -135,6 +174,7 @@ void Tracer::next() {
     paused = true;
     views_.next->setEnabled(false);
     views_.resume->setEnabled(false);
+    if (views_.back) views_.back->setEnabled(false);
 }
 
 void Tracer::resume() {
@@ -142,6 +182,48 @@ void Tracer::resume() {
     paused = false;
     views_.next->setEnabled(false);
     views_.resume->setEnabled(false);
+    if (views_.back) views_.back->setEnabled(false);
+}
+
+void Tracer::leaveForBack() {
+    views_.next->setEnabled(false);
+    views_.resume->setEnabled(false);
+    if (views_.back) views_.back->setEnabled(false);
+}
+
+void Tracer::setTick(int line, bool on) {
+    if (line < 0 || line >= lineCount() || !lines_[static_cast<std::size_t>(line)].executable) return;
+    const auto n = static_cast<std::size_t>(line);
+    if (ticks_[n] == on) return;
+    ticks_[n] = on;
+    if (mode_.drawn()) views_.listing->setChecked(line, on);
+}
+
+bool Tracer::ticked(int line) const {
+    return line >= 0 && static_cast<std::size_t>(line) < ticks_.size() && ticks_[static_cast<std::size_t>(line)];
+}
+
+void Tracer::presetTicks(const std::vector<int>& lines) {
+    ticks_.clear();
+    for (int line : lines) {
+        if (line < 0) continue;
+        const auto n = static_cast<std::size_t>(line);
+        if (ticks_.size() <= n) ticks_.resize(n + 1, false);
+        ticks_[n] = true;
+    }
+}
+
+void Tracer::draw() {
+    if (drawnLines_ != lines_) {
+        views_.listing->clear();
+        for (const Line& line : lines_) views_.listing->add(line.text, line.executable);
+        drawnLines_ = lines_;
+        for (int n = 0; n < lineCount(); ++n)
+            if (ticks_[static_cast<std::size_t>(n)]) views_.listing->setChecked(n, true);
+    }
+    if (current_ >= 0) views_.listing->select(current_);
+    views_.watch->clear();
+    for (const WatchRow& row : rows_) views_.watch->append(row.name, row.value);
 }
 
 }  // namespace varno

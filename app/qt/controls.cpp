@@ -89,11 +89,8 @@ void QtListing::add(const std::string& text, bool enabled) {
     list_->addItem(item);
 }
 
-int QtListing::count() const { return list_->count(); }
-
-bool QtListing::checked(int line) const {
-    const QListWidgetItem* item = list_->item(line);
-    return item && item->checkState() == Qt::Checked;
+void QtListing::setChecked(int line, bool on) {
+    if (QListWidgetItem* item = list_->item(line)) item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
 
 void QtListing::select(int line) {
@@ -106,12 +103,6 @@ void QtListing::select(int line) {
 }
 
 void QtWatch::clear() { table_->setRowCount(0); }
-int QtWatch::rows() const { return table_->rowCount(); }
-
-std::string QtWatch::name(int row) const {
-    const QTableWidgetItem* item = table_->item(row, 0);
-    return item ? item->text().toStdString() : std::string();
-}
 
 void QtWatch::setValue(int row, const std::string& text) {
     if (row < 0 || row >= table_->rowCount()) return;

@@ -31,8 +31,8 @@ protected:
 class QtBar final : public BarControl {
 public:
     QtBar(QFrame* frame, Colour colour);
-    int left() const override;
-    int top() const override;
+    int left() const;
+    int top() const;
     int height() const override;
     void setLeft(int x) override;
     void setTop(int y) override;
@@ -77,8 +77,7 @@ public:
     explicit QtListing(QListWidget* list) : list_(list) {}
     void clear() override;
     void add(const std::string& text, bool enabled) override;
-    int count() const override;
-    bool checked(int line) const override;
+    void setChecked(int line, bool on) override;
     void select(int line) override;
 
 private:
@@ -89,13 +88,22 @@ class QtWatch final : public WatchControl {
 public:
     explicit QtWatch(QTableWidget* table) : table_(table) {}
     void clear() override;
-    int rows() const override;
-    std::string name(int row) const override;
     void setValue(int row, const std::string& text) override;
     void append(const std::string& name, const std::string& text) override;
 
 private:
     QTableWidget* table_;
+};
+
+// A button the window does not draw: its key clicks it (see kControls'
+// keyOnly). It keeps its state as any button does.
+class KeyOnlyButton final : public ButtonControl {
+public:
+    bool enabled() const override { return on_; }
+    void setEnabled(bool on) override { on_ = on; }
+
+private:
+    bool on_ = true;
 };
 
 class QtChooser final : public ChooserControl {

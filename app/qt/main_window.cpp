@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -102,6 +103,7 @@ QPushButton* MakeButton(QWidget* parent, const layout::Control& c, const Catalog
     b->setAutoDefault(false);
     b->setDefault(false);
     if (!c.hint.source.empty()) b->setToolTip(ToQ(texts(c.hint)));
+    else if (!c.key.empty()) b->setToolTip(ToQ(layout::KeyDescription(texts, c)));
     return b;
 }
 
@@ -175,6 +177,7 @@ struct MainWindow::Maker {
         return &w.labels_.emplace_back(label);
     }
     ButtonControl* button(const layout::Control& c) {
+        if (c.keyOnly) return &w.keyOnlyButtons_.emplace_back();
         QPushButton* b = place(MakeButton(parentOf(c), c, w.texts_), c);
         w.connectCommand(b, BindingOf(*c.command));
         return &w.buttons_.emplace_back(b);
@@ -214,6 +217,8 @@ MainWindow::MainWindow(VirtualClock* virtualClock, const StandIns& standIns, QWi
 
     Maker make{*this};
     program_ = std::make_unique<Program>(toolkit_, MakeControls(make, standIns), texts_);
+    connectKeys();
+    connectTicks();
     setFocusOrder();
     centreOnScreen();
 
@@ -231,6 +236,42 @@ void MainWindow::connectCommand(QPushButton* button, const CommandBinding& c) {
         // Continue after a run stepped to its end lets highlights fade again.
         toolkit_.resumeFading();
     });
+}
+
+// A key is a click on its button, nothing while the button is disabled; it
+// is held during a pause like any input.
+void MainWindow::connectKeys() {
+    for (const layout::Control& c : layout::kControls) {
+        if (c.key.empty() || !c.command) continue;
+        auto* key = new QShortcut(QKeySequence(ToQ(c.key)), this);
+        key->setObjectName(ToQ(std::string(c.name) + "Key"));
+        const CommandBinding& binding = BindingOf(*c.command);
+        connect(key, &QShortcut::activated, this, [this, binding] {
+            Guarded(binding.what, [&] { Click(*program_, binding.command); });
+            toolkit_.resumeFading();
+        });
+    }
+}
+
+// A line the user ticks or unticks is a breakpoint the tracer keeps; the
+// box shows what it keeps.
+void MainWindow::connectTicks() {
+    auto* list = findChild<QListWidget*>(QStringLiteral("listing"));
+    if (!list) return;
+    connect(list, &QListWidget::itemChanged, this, [this, list](QListWidgetItem* item) {
+        const int line = list->row(item);
+        const bool on = item->checkState() == Qt::Checked;
+        Guarded("a tick", [&] {
+            Tick(*program_, line, on);
+            // A box the tracer refuses (a declaration) goes back as it was.
+            if (program_->trace.ticked(line) != on) item->setCheckState(on ? Qt::Unchecked : Qt::Checked);
+        });
+    });
+}
+
+void MainWindow::openAt(const Moment& m) {
+    Guarded("opening at a stop", [&] { OpenAt(*program_, m); });
+    toolkit_.resumeFading();
 }
 
 void MainWindow::setFocusOrder() {

@@ -13,6 +13,7 @@
 #include "app/qt/event_loop.h"
 #include "app/bar_names.h"
 #include "app/command.h"
+#include "app/moment.h"
 #include "app/program.h"
 
 namespace varno {
@@ -30,6 +31,9 @@ public:
     ~MainWindow() override;
 
     Program& program() { return *program_; }
+    // Starts the chosen entry's run waiting at the moment's stop (the row in
+    // place already), as a click on Start does.
+    void openAt(const Moment& m);
     QtToolkit& toolkit() { return toolkit_; }
 
 protected:
@@ -38,6 +42,8 @@ protected:
 private:
     struct Maker;
     void connectCommand(QPushButton* button, const CommandBinding& c);
+    void connectKeys();
+    void connectTicks();
     void setFocusOrder();
     void centreOnScreen();
     void nameControls();
@@ -49,6 +55,7 @@ private:
     std::deque<QtBar> bars_;
     std::deque<QtLabel> labels_;
     std::deque<QtButton> buttons_;
+    std::deque<KeyOnlyButton> keyOnlyButtons_;
     std::unique_ptr<QtListing> listing_;
     std::unique_ptr<QtWatch> watch_;
     std::unique_ptr<QtChooser> chooser_;

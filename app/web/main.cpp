@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <emscripten/emscripten.h>
@@ -17,6 +19,7 @@
 #include "app/command.h"
 #include "app/headless.h"
 #include "app/identity.h"
+#include "app/moment.h"
 #include "app/program.h"
 #include "app/web/options.h"
 #include "app/web/page_controls.h"
@@ -46,6 +49,11 @@ EM_JS(void, varno_page_language, (const char* language, const char* title), {
     if (manifest && document.documentElement.lang != 'ru')
         manifest.href = 'manifest.' + document.documentElement.lang + '.webmanifest';
 });
+
+EM_JS(void, varno_page_replace_address, (const char* query),
+      { history.replaceState(history.state, "", "?" + UTF8ToString(query)); });
+// Queues an input as the page's script queues the user's.
+EM_JS(void, varno_page_queue, (int kind, int arg), { VarnoPage.queueInput(kind, arg); });
 
 // The address's lang= where given, else the first of the browser's
 // languages the program speaks, else Russian.
@@ -84,6 +92,7 @@ struct Page {
         // Start builds the new listing and runs its first lines: one task
         // too long for a slow phone. The listing is drawn between the two.
         controls.listing().setBeforeFirstLine([this] { loop.letPageRun(); });
+        program.afterMoment = [this] { followRun(); };
     }
 
     void deliver(const Input& in) {
@@ -92,9 +101,21 @@ struct Page {
                 if (in.arg >= 0 && static_cast<std::size_t>(in.arg) < kCommandCount)
                     Click(program, static_cast<Command>(in.arg));
                 break;
-            case InputKind::Tick: controls.listing().toggle(in.arg); break;
+            case InputKind::Tick: Tick(program, in.arg, !program.trace.ticked(in.arg)); break;
             case InputKind::Choose: controls.chooser().choose(in.arg); break;
+            case InputKind::OpenAt:
+                if (moment) OpenAt(program, *std::exchange(moment, std::nullopt));
+                break;
         }
+    }
+
+    // At every stop and at a run's end the address names where the program
+    // is, so the browser's own Share or Copy gives a link to this moment. It
+    // is rewritten in place: stepping adds no history entries.
+    void followRun() {
+        const std::string moment = MomentQuery(program);
+        if (moment.empty()) return;
+        varno_page_replace_address((settings.empty() ? moment : settings + "&" + moment).c_str());
     }
 
     PageLoop loop;
@@ -102,6 +123,9 @@ struct Page {
     PageControls controls;
     Program program;
     BarNames barNames;
+    // The address's moment, opened once the page is ready for input.
+    std::optional<Moment> moment;
+    std::string settings;  // the address's own settings (speed, lang, clock), kept as given
 };
 
 std::unique_ptr<Page> page;
@@ -121,9 +145,30 @@ EMSCRIPTEN_KEEPALIVE void varno_open(const char* query) {
     const PageOptions options = ParseOptions(query ? query : "", problems);
     for (const std::string& p : problems) std::fprintf(stderr, "varno: %s; the default is used\n", p.c_str());
     page = std::make_unique<Page>(options);
+    page->settings = options.settings;
     page->loop.setOpening(true);
     if (options.entry >= 0) page->controls.chooser().choose(options.entry);
+    const StartingWords words{options.input.value_or(StartingRow{}), options.seed};
     if (options.input) PlaceStartingRow(page->program, *options.input);
+    if (options.seed) page->program.random.seed = *options.seed;
+    if (options.stop) {
+        // The moment is checked against its run first: a stop the run never
+        // reaches opens the page as without it.
+        Moment m{options.entry, words, *options.stop, options.ticks};
+        std::string problem = StopProblem(m);
+        if (problem.empty()) {
+            if (const std::string ticks = TicksProblem(m); !ticks.empty()) {
+                std::fprintf(stderr, "varno: %s; the lines are left unticked\n", ticks.c_str());
+                m.ticks.clear();
+            }
+            page->moment = m;
+            varno_page_queue(static_cast<int>(InputKind::OpenAt), 0);
+        } else {
+            std::fprintf(stderr, "varno: %s; the page opens without it\n", problem.c_str());
+        }
+    } else if (!options.ticks.empty()) {
+        std::fprintf(stderr, "varno: bp: needs stop; the lines are left unticked\n");
+    }
     page->loop.setOpening(false);
     page->loop.afterInput();
 }

@@ -43,19 +43,34 @@ PageOptions ParseOptions(std::string_view query, std::vector<std::string>& probl
             if (parsed.value) out = *parsed.value;
             else problems.push_back(key + ": " + parsed.error);
         };
+        // A setting the page takes stays in the address it writes.
+        const std::size_t before = problems.size();
+        auto keep = [&] {
+            if (problems.size() == before) o.settings += (o.settings.empty() ? "" : "&") + std::string(pair);
+        };
         if (key == "entry") {
             read(ParseEntry(value), o.entry);
         } else if (key == "input") {
             read(ParseStartingRow(value), o.input);
+        } else if (key == "seed") {
+            read(ParseSeed(value), o.seed);
+        } else if (key == "stop") {
+            read(ParseStop(value), o.stop);
+        } else if (key == "bp") {
+            read(ParseLines(value), o.ticks);
         } else if (key == "speed") {
             read(ParseSpeed(value), o.speed);
+            keep();
         } else if (key == "lang") {
             read(ParseLanguage(value), o.language);
+            keep();
         } else if (key == "clock") {
             if (value == "virtual") o.virtualClock = true;
             else if (value != "real") problems.push_back("clock: " + Quoted(value) + ": use real or virtual");
+            keep();
         } else {
-            problems.push_back(Quoted(key) + ": not an option of this page (entry, input, speed, lang, clock)");
+            problems.push_back(Quoted(key) +
+                               ": not an option of this page (entry, input, seed, stop, bp, speed, lang, clock)");
         }
     }
     return o;

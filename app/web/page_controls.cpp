@@ -25,10 +25,11 @@ EM_JS(int, varno_page_label,
       });
 EM_JS(int, varno_page_button,
       (const char* name, int left, int top, int width, int height, const char* caption, const char* hint, int command,
-       const char* key, const char* keyDescription),
+       const char* key, const char* keyDescription, int keyOnly),
       {
           return VarnoPage.button(UTF8ToString(name), left, top, width, height, UTF8ToString(caption),
-                                  UTF8ToString(hint), command, UTF8ToString(key), UTF8ToString(keyDescription));
+                                  UTF8ToString(hint), command, UTF8ToString(key), UTF8ToString(keyDescription),
+                                  keyOnly);
       });
 EM_JS(int, varno_page_chooser, (const char* name, const char* accessibleName, int left, int top, int width, int height),
       { return VarnoPage.chooser(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
@@ -103,22 +104,22 @@ void PageButton::setEnabled(bool on) {
 }
 
 void PageListing::clear() {
-    lines_.clear();
+    count_ = 0;
     varno_page_listing_clear(id_);
 }
 
 void PageListing::add(const std::string& text, bool enabled) {
-    lines_.push_back({enabled, false});
+    ++count_;
     fresh_ = true;
     varno_page_listing_add(id_, text.c_str(), enabled);
 }
 
-bool PageListing::checked(int line) const {
-    return line >= 0 && line < count() && lines_[static_cast<std::size_t>(line)].checked;
+void PageListing::setChecked(int line, bool on) {
+    if (line >= 0 && line < count_) varno_page_listing_check(id_, line, on);
 }
 
 void PageListing::select(int line) {
-    if (line < 0 || line >= count()) return;
+    if (line < 0 || line >= count_) return;
     if (fresh_) {
         fresh_ = false;
         if (beforeFirstLine_) beforeFirstLine_();
@@ -126,29 +127,17 @@ void PageListing::select(int line) {
     varno_page_listing_select(id_, line);
 }
 
-void PageListing::toggle(int line) {
-    if (line < 0 || line >= count()) return;
-    Line& l = lines_[static_cast<std::size_t>(line)];
-    if (!l.enabled) return;
-    l.checked = !l.checked;
-    varno_page_listing_check(id_, line, l.checked);
-}
-
 void PageWatch::clear() {
-    names_.clear();
+    rows_ = 0;
     varno_page_watch_clear(id_);
 }
 
-std::string PageWatch::name(int row) const {
-    return row >= 0 && row < rows() ? names_[static_cast<std::size_t>(row)] : std::string();
-}
-
 void PageWatch::setValue(int row, const std::string& text) {
-    if (row >= 0 && row < rows()) varno_page_watch_set(id_, row, text.c_str());
+    if (row >= 0 && row < rows_) varno_page_watch_set(id_, row, text.c_str());
 }
 
 void PageWatch::append(const std::string& name, const std::string& text) {
-    names_.push_back(name);
+    ++rows_;
     varno_page_watch_append(id_, name.c_str(), text.c_str());
 }
 
@@ -158,15 +147,6 @@ void PageChooser::choose(int index) {
     index_ = index;
     varno_page_chooser_set(id_, index);
 }
-
-// The page's keys for stepping, each a click on its button. None of them
-// means anything to a page already.
-constexpr std::pair<Command, std::string_view> kKeys[] = {
-    {Command::Pause, "F6"}, {Command::Next, "F8"}, {Command::Continue, "F9"}};
-
-// How a screen reader describes a stepping button: by its key.
-// xgettext:c-format
-constexpr Text kKeyDescription = NC_("page.key", "Клавиша %s");
 
 // Makes the page's elements in the layout's order, named as the window
 // names its controls.
@@ -187,13 +167,10 @@ struct PageControls::Maker {
         return &c.labels_.emplace_back(id, S(l.caption));
     }
     ButtonControl* button(const layout::Control& l) {
-        std::string key;
-        for (const auto& [command, name] : kKeys)
-            if (l.command == command) key = name;
-        const std::string description = key.empty() ? "" : Fill(texts(kKeyDescription), {key});
-        return &c.buttons_.emplace_back(varno_page_button(
-            S(l.name).c_str(), l.left, l.top, l.width, l.height, S(l.caption).c_str(), S(l.hint).c_str(),
-            l.command ? static_cast<int>(*l.command) : -1, key.c_str(), description.c_str()));
+        return &c.buttons_.emplace_back(
+            varno_page_button(S(l.name).c_str(), l.left, l.top, l.width, l.height, S(l.caption).c_str(),
+                              S(l.hint).c_str(), l.command ? static_cast<int>(*l.command) : -1, S(l.key).c_str(),
+                              layout::KeyDescription(texts, l).c_str(), l.keyOnly));
     }
     ChooserControl* chooser(const layout::Control& l) {
         const int id = varno_page_chooser(S(l.name).c_str(), S(l.spoken).c_str(), l.left, l.top, l.width, l.height);

@@ -19,8 +19,6 @@ namespace varno::web {
 class PageBar final : public BarControl {
 public:
     PageBar(int id, int x, int y, int h, Colour c) : id_(id), x_(x), y_(y), h_(h), colour_(c) {}
-    int left() const override { return x_; }
-    int top() const override { return y_; }
     int height() const override { return h_; }
     void setLeft(int x) override;
     void setTop(int y) override;
@@ -59,22 +57,15 @@ public:
     explicit PageListing(int id) : id_(id) {}
     void clear() override;
     void add(const std::string& text, bool enabled) override;
-    int count() const override { return static_cast<int>(lines_.size()); }
-    bool checked(int line) const override;
+    void setChecked(int line, bool on) override;
     void select(int line) override;
-    // The user ticked or unticked a line's box.
-    void toggle(int line);
     // Called once a new listing is complete, before its first line is
     // selected: the page draws it then, in a task of its own.
     void setBeforeFirstLine(std::function<void()> f) { beforeFirstLine_ = std::move(f); }
 
 private:
-    struct Line {
-        bool enabled;
-        bool checked;
-    };
     int id_;
-    std::vector<Line> lines_;
+    int count_ = 0;
     bool fresh_ = false;  // lines added since the last selection
     std::function<void()> beforeFirstLine_;
 };
@@ -83,14 +74,12 @@ class PageWatch final : public WatchControl {
 public:
     explicit PageWatch(int id) : id_(id) {}
     void clear() override;
-    int rows() const override { return static_cast<int>(names_.size()); }
-    std::string name(int row) const override;
     void setValue(int row, const std::string& text) override;
     void append(const std::string& name, const std::string& text) override;
 
 private:
     int id_;
-    std::vector<std::string> names_;
+    int rows_ = 0;
 };
 
 // The page's polite live region.

@@ -13,7 +13,8 @@
 namespace varno::web {
 
 // What the user did on the page, as the page's script queues it.
-enum class InputKind { Click = 0, Tick = 1, Choose = 2 };
+// OpenAt is the page's own: the address's moment, queued as the page opens.
+enum class InputKind { Click = 0, Tick = 1, Choose = 2, OpenAt = 3 };
 struct Input {
     InputKind kind;
     int arg;  // the command, the listing line or the list index
@@ -36,7 +37,8 @@ inline std::string PageFactsJson() {
         colours += std::string(colours.empty() ? "" : ",") + "\"" + ColourClass(c) + "\"";
     return "{\"width\":" + number(layout::kClientWidth) + ",\"height\":" + number(layout::kClientHeight) +
            ",\"input\":{\"click\":" + number(InputKind::Click) + ",\"tick\":" + number(InputKind::Tick) +
-           ",\"choose\":" + number(InputKind::Choose) + "},\"colours\":[" + colours + "]}";
+           ",\"choose\":" + number(InputKind::Choose) + ",\"openAt\":" + number(InputKind::OpenAt) + "},\"colours\":[" +
+           colours + "]}";
 }
 
 }  // namespace varno::web

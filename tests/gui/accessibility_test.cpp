@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, Accessibility, ::testing::Values("ru", "en")
 TEST_P(Accessibility, EveryControlHasAName) {
     const Catalogue texts = Catalogue::For(language());
     for (const layout::Control& c : layout::kControls) {
+        if (c.keyOnly) continue;  // no widget: a key
         if (c.kind == layout::Kind::Label) continue;
         const QString want = ToQ(texts(c.kind == layout::Kind::Button ? c.caption : c.spoken));
         EXPECT_FALSE(want.isEmpty()) << c.name;

@@ -189,6 +189,7 @@ protected:
         ASSERT_EQ(shot.size(), window->size());
 
         for (const layout::Control& c : layout::kControls) {
+            if (c.keyOnly) continue;  // no widget: a key
             const QString name = ToQ(c.name);
             if (c.kind == layout::Kind::Label) {
                 auto* label = window->findChild<QLabel*>(name);

@@ -93,8 +93,8 @@ TEST_F(ControlsTest, MovingABarTakesEffectAtOnceAndKeepsTheOtherCoordinate) {
     EXPECT_EQ(bar(0, 8)->pos(), QPoint(start.x() + 33, start.y()));
     b.setTop(start.y() - 50);
     EXPECT_EQ(bar(0, 8)->pos(), QPoint(start.x() + 33, start.y() - 50));
-    EXPECT_EQ(b.left(), start.x() + 33);
-    EXPECT_EQ(b.top(), start.y() - 50);
+    EXPECT_EQ(static_cast<QtBar&>(b).left(), start.x() + 33);
+    EXPECT_EQ(static_cast<QtBar&>(b).top(), start.y() - 50);
     EXPECT_EQ(b.height(), layout::StartingBar(0, 8).height);
 
     // The next paint shows it at the new place and nothing at the old one.
@@ -120,22 +120,22 @@ TEST_F(ControlsTest, CountersWidenToTheirText) {
 TEST_F(ControlsTest, WatchAppendsFindsUpdatesAndClears) {
     WatchControl& w = *program().views.watch;
     auto* table = find<QTableWidget>("watch");
-    w.append("i", "0");
-    w.append("Мин", "7");
-    ASSERT_EQ(w.rows(), 2);
-    EXPECT_EQ(w.name(0), "i");
-    EXPECT_EQ(w.name(1), "Мин");
+    program().trace.show("i", "0");
+    program().trace.show("Мин", "7");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("i"));
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("Мин"));
     w.setValue(1, "12");
     EXPECT_EQ(table->item(1, 1)->text(), "12");
     EXPECT_EQ(table->item(0, 1)->text(), "0");
 
-    // The watch matches names regardless of letter case through the port.
+    // The tracer matches names regardless of letter case.
     program().trace.show("мин", 3);
-    EXPECT_EQ(w.rows(), 2);
+    EXPECT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(1, 1)->text(), "3");
 
     w.clear();
-    EXPECT_EQ(w.rows(), 0);
+    EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Имя"));
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Значение"));
 }
@@ -146,7 +146,7 @@ TEST_F(ControlsTest, OnlyExecutableLinesCanBeTicked) {
     program().trace.addLine("var i : integer;", false);
     program().trace.addLine("begin", true);
     ListingControl& l = *program().views.listing;
-    ASSERT_EQ(l.count(), 2);
+    ASSERT_EQ(list->count(), 2);
 
     struct Case {
         int line;
@@ -160,16 +160,17 @@ TEST_F(ControlsTest, OnlyExecutableLinesCanBeTicked) {
         EXPECT_TRUE(item->flags().testFlag(Qt::ItemIsUserCheckable));
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBoxCentre(*list, c.line));
-        EXPECT_EQ(l.checked(c.line), c.tickable) << "mouse";
+        EXPECT_EQ(program().trace.ticked(c.line), c.tickable) << "mouse";
+        EXPECT_EQ(item->checkState() == Qt::Checked, c.tickable) << "mouse";
 
         // Space toggles the current line; select() makes a line current even
         // when it is greyed.
         l.select(c.line);
         ASSERT_EQ(list->currentRow(), c.line);
         QTest::keyClick(list, Qt::Key_Space);
-        EXPECT_FALSE(l.checked(c.line)) << "space";
+        EXPECT_FALSE(program().trace.ticked(c.line)) << "space";
         QTest::keyClick(list, Qt::Key_Space);
-        EXPECT_EQ(l.checked(c.line), c.tickable) << "space again";
+        EXPECT_EQ(program().trace.ticked(c.line), c.tickable) << "space again";
     }
 }
 
@@ -201,7 +202,7 @@ TEST_F(ControlsTest, SelectedLineIsHighlightedAndScrolledIntoView) {
     }
     EXPECT_EQ(list->visualItemRect(list->item(1)).height(), 14);
     l.clear();
-    EXPECT_EQ(l.count(), 0);
+    EXPECT_EQ(list->count(), 0);
 }
 
 TEST_F(ControlsTest, FadeTickDimsAnExpiredGlow) {

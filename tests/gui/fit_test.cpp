@@ -36,6 +36,7 @@ QWidget* Widget(QWidget* window, std::string_view name) {
 
 TEST_P(Fit, CaptionsStayInsideTheirControlsAndClearOfTheirNeighbours) {
     for (const layout::Control& c : layout::kControls) {
+        if (c.keyOnly) continue;  // no widget: a key
         QWidget* w = Widget(window.get(), c.name);
         ASSERT_NE(w, nullptr) << c.name;
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -45,6 +46,7 @@ TEST_P(Fit, CaptionsStayInsideTheirControlsAndClearOfTheirNeighbours) {
             EXPECT_TRUE(label->parentWidget()->rect().contains(r)) << c.name;
             EXPECT_GE(r.width(), label->fontMetrics().horizontalAdvance(label->text())) << c.name;
             for (const layout::Control& other : layout::kControls) {
+                if (other.keyOnly) continue;
                 QWidget* o = Widget(window.get(), other.name);
                 if (o == w || o->parentWidget() != w->parentWidget()) continue;
                 EXPECT_FALSE(r.intersects(o->geometry())) << c.name << " runs into " << other.name;

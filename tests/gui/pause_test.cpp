@@ -79,7 +79,7 @@ TEST_F(RealClock, APauseServesPaintAndCallsButHoldsInputAndTheFadeTick) {
     // All of this is pending when the pause begins.
     queueClick(find<QPushButton>("pause"));  // Pause
     QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
-    prog.board.at(0, 7).bar->setTop(prog.board.at(0, 7).bar->top() - 5);
+    prog.board.at(0, 7).bar->setTop(static_cast<QtBar*>(prog.board.at(0, 7).bar)->top() - 5);
     const int paintsBefore = paints.paints;
     // Later calls too, and the fade timer fires at least twice meanwhile.
     QTimer::singleShot(40, &probe, [&] { QCoreApplication::postEvent(&probe, new QEvent(QEvent::User)); });

@@ -43,10 +43,10 @@ TEST_F(RunTest, SelectionRunsToItsEndInsideTheClick) {
         EXPECT_EQ(find<QLabel>("exchanges")->text(), c.exchanges);
         for (const CommandBinding& b : kCommands) {
             // Start re-enables the presets and itself; Pause stays available,
-            // Next and Continue only light up at a stop.
-            const bool enabled =
-                b.command != Command::Finish && b.command != Command::Next && b.command != Command::Continue;
-            EXPECT_EQ(button(b.command)->isEnabled(), enabled) << layout::ButtonOf(b.command).name;
+            // Next, Continue and Back only at a stop.
+            const bool enabled = b.command != Command::Finish && b.command != Command::Next &&
+                                 b.command != Command::Continue && b.command != Command::Back;
+            EXPECT_EQ(program().views.button(b.command).enabled(), enabled) << layout::ButtonOf(b.command).name;
         }
 
         auto* list = find<QListWidget>("listing");
@@ -67,8 +67,8 @@ TEST_F(RunTest, SelectionRunsToItsEndInsideTheClick) {
         for (int i = 0; i < kCols; ++i) {
             const Cell& cell = program().board.at(0, i);
             EXPECT_EQ(cell.value, i + 1);
-            EXPECT_EQ(cell.bar->left(), layout::StartingBar(0, i).left);
-            EXPECT_EQ(cell.bar->top() + cell.bar->height(), 233);
+            EXPECT_EQ(static_cast<QtBar*>(cell.bar)->left(), layout::StartingBar(0, i).left);
+            EXPECT_EQ(static_cast<QtBar*>(cell.bar)->top() + cell.bar->height(), 233);
         }
     }
 }
@@ -111,7 +111,7 @@ TEST_F(RunTest, CloseAtABreakpointWaitsForTheRunToEnd) {
             if (call == 1) {
                 ASSERT_EQ(list->count(), 14);
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, CheckBoxCentre(*list, c.line));
-                ASSERT_TRUE(program().views.listing->checked(c.line));
+                ASSERT_TRUE(program().trace.ticked(c.line));
             }
             if (program().trace.waitDepth == 0) return;
             ++waitCalls;
@@ -141,8 +141,7 @@ public:
         real->clear();
     }
     void add(const std::string& text, bool enabled) override { real->add(text, enabled); }
-    int count() const override { return real->count(); }
-    bool checked(int line) const override { return real->checked(line); }
+    void setChecked(int line, bool on) override { real->setChecked(line, on); }
     void select(int line) override { real->select(line); }
 
     ListingControl* real = nullptr;
@@ -179,7 +178,7 @@ std::string Seen(Program& p) {
     out += "| " + p.views.board.comparisons->caption() + " " + p.views.board.exchanges->caption();
     out += p.trace.paused ? " paused" : "";
     out += p.trace.proceed ? " proceed" : "";
-    out += p.mode.animated() ? " animated |" : " still |";
+    out += p.mode.shown() ? " animated |" : " still |";
     for (const CommandBinding& b : kCommands) out += p.views.button(b.command).enabled() ? " on" : " off";
     return out;
 }

@@ -36,7 +36,7 @@ TEST_F(WatchTest, NeitherANameNorAValueCanBeEdited) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        program().views.watch->clear();
+        program().trace.clear();
         program().trace.show("i", 1);
         program().trace.show("j", 2);
         ASSERT_EQ(table->rowCount(), 2);

@@ -40,6 +40,7 @@ TEST_F(WindowTest, FixedSizeTitleAndFrameButtons) {
 
 TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     for (const layout::Control& c : layout::kControls) {
+        if (c.keyOnly) continue;  // no widget: a key
         SCOPED_TRACE(std::string(c.name));
         QWidget* w = find<QWidget>(ToQ(c.name));
         ASSERT_NE(w, nullptr);
@@ -62,7 +63,8 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
             auto* b = qobject_cast<QPushButton*>(w);
             ASSERT_NE(b, nullptr);
             EXPECT_EQ(b->text(), ToQ(c.caption.source));
-            EXPECT_EQ(b->toolTip(), ToQ(c.hint.source));
+            // A hint of its own, else its key (and Back's, beside the stepping buttons).
+            EXPECT_EQ(b->toolTip(), ToQ(c.hint.source.empty() ? layout::KeyDescription({}, c) : c.hint.source));
             EXPECT_TRUE(b->isEnabled());
             EXPECT_FALSE(b->autoDefault());
             EXPECT_FALSE(b->isDefault());

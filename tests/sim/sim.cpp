@@ -2,6 +2,7 @@
 #include "sim/sim.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "app/command.h"
@@ -77,11 +78,7 @@ void Sim::click(Command c) {
     varno::Click(program_, c);
 }
 
-void Sim::tick(int line, bool on) {
-    if (line < 0 || line >= controls_.listing.count()) return;
-    auto& item = controls_.listing.items[static_cast<std::size_t>(line)];
-    if (item.enabled) item.checked = on;
-}
+void Sim::tick(int line, bool on) { varno::Tick(program_, line, on); }
 
 void Sim::requestClose() {
     if (CloseRequested(program_)) closed_ = true;
@@ -179,6 +176,38 @@ std::string Sim::boardProblems() {
     for (int v = 1; v <= 26; ++v)
         if (seen[static_cast<std::size_t>(v)] != 1)
             out << "value " << v << " seen " << seen[static_cast<std::size_t>(v)] << " times; ";
+    return out.str();
+}
+
+std::string Sim::describe() {
+    std::ostringstream out;
+    std::map<const BarControl*, std::string> madeFor;
+    for (const Slot slot : layout::kBarsInOrder)
+        madeFor[&controls_.bar(slot.row, slot.index)] = layout::BarName(slot.row, slot.index);
+    auto cell = [&](const Cell& c, const std::string& where) {
+        const auto& bar = *static_cast<const PlainBar*>(c.bar);
+        out << where << ": value " << c.value << " glow " << c.glow << " bar " << madeFor[c.bar] << " at " << bar.left()
+            << "," << bar.top() << " colour " << static_cast<int>(bar.colour()) << "\n";
+    };
+    cell(program_.board.temp(), "temp");
+    for (int r = 0; r < kRows; ++r)
+        for (int i = 0; i < kCols; ++i) cell(program_.board.at(r, i), layout::BarName(r, i));
+    auto count = [](std::optional<long long> v) { return v ? std::to_string(*v) : std::string("unknown"); };
+    out << "comparisons " << count(program_.board.comparisons.value()) << " shown " << comparisons() << "\n";
+    out << "exchanges " << count(program_.board.exchanges.value()) << " shown " << exchanges() << "\n";
+    const Tracer& t = program_.trace;
+    for (const WatchRow& row : t.watch()) out << "watch " << row.name << " = " << row.value << "\n";
+    for (const auto& [name, value] : controls_.watch.all()) out << "watch shown " << name << " = " << value << "\n";
+    for (int n = 0; n < t.lineCount(); ++n)
+        out << "line " << n << (t.ticked(n) ? " ticked " : " ") << t.lineText(n) << "\n";
+    for (const PlainListing::Item& item : controls_.listing.items)
+        out << "line shown" << (item.enabled ? "" : " greyed") << (item.checked ? " ticked " : " ") << item.text
+            << "\n";
+    out << "current line " << t.currentLine() << " selected " << controls_.listing.selected << "\n";
+    out << "paused " << t.paused << " proceed " << t.proceed << " waiting " << t.waitDepth << "\n";
+    for (const CommandBinding& b : kCommands)
+        out << "button " << b.what << (enabled(b.command) ? " on" : " off") << "\n";
+    out << "seed " << program_.random.seed << "\n";
     return out.str();
 }
 

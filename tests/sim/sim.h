@@ -127,6 +127,13 @@ public:
 
     // The board's invariants; empty when they hold, else what is wrong.
     std::string boardProblems();
+    // Everything a user sees and the model holds, one fact a line: every
+    // slot's value, light and bar (by the slot it was made for) and where
+    // that bar stands in what colour; both counters; the watch and the
+    // listing as the tracer holds them and as the controls show them, the
+    // ticks and the selected line; the stepping flags; every button's state;
+    // the generator. Two moments are the same when their descriptions are.
+    std::string describe();
     // Row 0 ascending, rows 1 and 2 and the temporary slot empty.
     bool sortedAndTidy();
 

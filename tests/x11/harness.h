@@ -228,6 +228,8 @@ private:
         s.shown = form_.isVisible();
         for (int i = 0; i < kCols; ++i) s.row.push_back(p.board.at(0, i).value);
         for (const char* b : kButtons) s.enabled[b] = find<QPushButton>(b)->isEnabled();
+        // Back has no button in the window: its key clicks it.
+        s.enabled["back"] = p.views.button(Command::Back).enabled();
         for (int i = 0; i < listing->count(); ++i) {
             s.checked.push_back(listing->item(i)->checkState() == Qt::Checked);
             const QPoint box = guitest::CheckBoxCentre(*listing, i);
@@ -305,6 +307,12 @@ public:
         return true;
     }
     QPoint centre(const std::string& button) const { return centres_.at(button); }
+    // Keys pressed through the X server, as xdotool names them ("shift+F8").
+    bool key(const char* keys) {
+        const std::string cmd = std::string("xdotool key ") + keys;
+        if (std::system(cmd.c_str()) != 0) return fail("xdotool failed: " + cmd);
+        return true;
+    }
     bool tick(int line) {
         const Snapshot s = see();
         if (line >= static_cast<int>(s.checkBoxes.size())) return fail("no listing line " + std::to_string(line));

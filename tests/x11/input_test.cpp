@@ -76,6 +76,55 @@ TEST_F(RealInput, StepsThroughARunAtEveryStop) {
     EXPECT_EQ(user->see().releasesInPause, 0) << "a click was acted on inside a pause";
 }
 
+// Back is a key in the window: Shift+F8 at a stop gives back the stop seen
+// before it, again and again, and F8 (Next) steps on to the same stops.
+TEST_F(RealInput, TheBackKeyReturnsToTheStopsSeenBefore) {
+    std::vector<Stop> forward, back, again;
+    act([&](User& u) {
+        auto stopAfter = [&u](const char* what, auto&& press) -> std::optional<Stop> {
+            const long waits = u.see().waitsBegun;
+            if (!press()) return {};
+            return u.stopAfter(waits, std::string("a stop after ") + what);
+        };
+        if (!u.click("descending") || !u.until([](const Snapshot& s) { return s.row.front() == 26; }, "row descending"))
+            return;
+        if (!u.click("pause") || !u.until([](const Snapshot& s) { return !s.enabled.at("pause"); }, "Pause taken"))
+            return;
+        if (!u.choose(kInsertion)) return;
+        auto first = stopAfter("Start", [&] { return u.click("start"); });
+        if (!first) return;
+        forward.push_back(*first);
+        if (u.see().enabled.at("back")) u.fail("Back on at the first stop");
+        // Insertion's first line comes before its run resets the stepping:
+        // a breakpoint stops it once more, and Next steps from there.
+        if (!u.tick(6) || !u.until([](const Snapshot& s) { return s.checked.size() > 6 && s.checked[6]; },
+                                   "line 6 ticked at the stop"))
+            return;
+        for (int n = 0; n < 3; ++n) {
+            auto st = stopAfter("next", [&] { return u.click("next"); });
+            if (!st) return;
+            forward.push_back(*st);
+        }
+        for (int n = 0; n < 3; ++n) {
+            if (!u.until([](const Snapshot& s) { return s.enabled.at("back"); }, "Back on at a later stop")) return;
+            auto st = stopAfter("shift+F8", [&] { return u.key("shift+F8"); });
+            if (!st) return;
+            back.push_back(*st);
+        }
+        if (!u.until([](const Snapshot& s) { return !s.enabled.at("back"); }, "Back off at the first stop")) return;
+        auto st = stopAfter("F8", [&] { return u.key("F8"); });
+        if (!st) return;
+        again.push_back(*st);
+        if (!u.click("finish") || !u.until([](const Snapshot& s) { return !s.busy; }, "the run ends after Finish"))
+            return;
+    });
+    ASSERT_FALSE(user->failed()) << user->failure();
+    ASSERT_EQ(forward.size(), 4u);
+    EXPECT_EQ(Describe(back), Describe({forward[2], forward[1], forward[0]}));
+    EXPECT_EQ(Describe(again), Describe({forward[1]}));
+    EXPECT_TRUE(Sorted(user->see().row));
+}
+
 TEST_F(RealInput, PauseClickedTogetherWithStartThenNextAtEveryStop) {
     // The run as it shows itself at each of its lines: every line ticked
     // at the first stop, and Continue at each (Next would not do: the run

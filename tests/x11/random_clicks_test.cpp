@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random clicks as a new user makes them: on every button, on the
-// listing's boxes and on the chooser's entries, one at a time or in bursts,
+// listing's boxes and on the chooser's entries (and Back's key), one at a
+// time or in bursts,
 // at random moments, through the X server on the real clock. However they
 // fall, a click on Finish ends the run within kFinishBound, and every run
 // and preset leaves each value once on the board.
@@ -95,6 +96,11 @@ TEST_P(RandomClicks, NoFinishIsLostAndNoBarGoes) {
                 note("choose entry " + std::to_string(entry));
                 if (!u.choose(entry)) return;
                 sent += 2;
+            } else if (chance(10)) {
+                // Back's key, at a stop or anywhere else.
+                note("key shift+F8");
+                if (!u.key("shift+F8")) return;
+                ++sent;
             } else {
                 // One to three clicks in one go: a burst.
                 const int burst = chance(60) ? 1 : chance(60) ? 2 : 3;
@@ -164,6 +170,7 @@ TEST_P(RandomClicks, NoFinishIsLostAndNoBarGoes) {
     // came (a later Finish would hide a lost one from the check above).
     EXPECT_EQ(s.clicks, s.releasesOnEnabled) << "clicks acted on, against releases on enabled buttons\n" << replay;
     EXPECT_TRUE(s.boardFaults.empty()) << "the board after a run or preset:" << s.boardFaults.front() << "\n" << replay;
+    EXPECT_FALSE(s.enabled.at("back")) << "Back on at rest\n" << replay;
     std::printf("seed %u: %d clicks, %zu on Finish\n", seed, sent, s.finishReleases.size());
 }
 

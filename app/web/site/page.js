@@ -44,11 +44,13 @@ var VarnoPage = (function () {
   }
 
   // The stepping keys, each a click on its button: queued as a click is,
-  // and, as a click, nothing at all while the button is disabled.
+  // and, as a click, nothing at all while the button is disabled. Named as
+  // the layout names them ("F8", "Shift+F8").
   const keys = {};
   document.addEventListener('keydown', function (e) {
-    const target = keys[e.key];
-    if (!target || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    const target = keys[(e.shiftKey ? 'Shift+' : '') + e.key];
+    if (!target) return;
     e.preventDefault();
     target.click();
   });
@@ -250,10 +252,12 @@ var VarnoPage = (function () {
       }
       return add(el, name, inBarArea ? barArea : area, left, top);
     },
-    button: function (name, left, top, width, height, caption, hint, command, key, keyDescription) {
+    button: function (name, left, top, width, height, caption, hint, command, key, keyDescription, keyOnly) {
       const el = document.createElement('button');
       el.type = 'button';
       el.textContent = caption;
+      // The window's layout shows it only while it has the keyboard's focus.
+      if (keyOnly) el.className = 'key-only';
       if (hint) el.title = hint;
       if (key) {
         keys[key] = el;
@@ -387,6 +391,10 @@ var VarnoPage = (function () {
 
     takeInput: function () {
       return queue.shift();
+    },
+    // The module's own input, queued as the user's is (the address's moment).
+    queueInput: function (kind, arg) {
+      queue.push([kind, arg]);
     },
     takeFade: function () {
       const due = fadeDue;
