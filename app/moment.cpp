@@ -61,7 +61,10 @@ std::string MomentQuery(const Program& p) {
     q += "&stop=" + std::to_string(p.trace.number());
     std::string ticks;
     for (int n = 0; n < p.trace.lineCount(); ++n)
-        if (p.trace.ticked(n)) ticks += (ticks.empty() ? "" : ",") + std::to_string(n + 1);
+        if (p.trace.ticked(n)) {
+            if (!ticks.empty()) ticks += ',';
+            ticks += std::to_string(n + 1);
+        }
     if (!ticks.empty()) q += "&bp=" + ticks;
     return q;
 }

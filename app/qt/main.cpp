@@ -4,21 +4,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QTimer>
 
 #include "app/layout.h"
-#include "app/moment.h"
-#include "app/starting_row.h"
 #include "app/qt/appearance.h"
+#include "app/qt/command_line.h"
 #include "app/qt/main_window.h"
 #include "app/qt/text.h"
 
@@ -52,65 +46,6 @@ bool XDisplayReachable(const char* display) {
     return ConnectsTo(path, false) || ConnectsTo(path, true);
 }
 
-// The words from outside the window takes: --entry E --input I --seed S
-// --stop N --bp L1,L2, read by the parsers the page's address and the
-// recorder use. A word it cannot take is said in one line and left out.
-struct Words {
-    varno::Moment moment;
-    std::optional<varno::StartingRow> input;
-    std::optional<std::uint32_t> seed;
-    std::optional<long> stop;
-};
-
-Words ReadWords(int argc, char** argv) {
-    Words w;
-    auto refuse = [](const std::string& what) { std::fprintf(stderr, "varno: %s; opened without it\n", what.c_str()); };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view name = argv[i];
-        auto take = [&](auto parsed, auto& out) {
-            if (i + 1 >= argc) return refuse(std::string(name) + ": needs a value");
-            const std::string_view value = argv[++i];
-            const auto read = parsed(value);
-            if (read.value) out = *read.value;
-            else refuse(std::string(name) + ": " + read.error);
-        };
-        if (name == "--entry") take(varno::ParseEntry, w.moment.entry);
-        else if (name == "--input") take(varno::ParseStartingRow, w.input);
-        else if (name == "--seed") take(varno::ParseSeed, w.seed);
-        else if (name == "--stop") take(varno::ParseStop, w.stop);
-        else if (name == "--bp") take(varno::ParseLines, w.moment.ticks);
-        else refuse(varno::Quoted(name) + ": not an option of varno (--entry, --input, --seed, --stop, --bp)");
-    }
-    w.moment.words = {w.input.value_or(varno::StartingRow{}), w.seed};
-    return w;
-}
-
-// Puts the words in place as the user would with the chooser and the
-// presets; a stop opens the run waiting there, once the window is up.
-void Open(varno::MainWindow& window, Words w) {
-    varno::Program& p = window.program();
-    if (w.moment.entry >= 0)
-        if (auto* chooser = window.findChild<QComboBox*>(QStringLiteral("chooser")))
-            chooser->setCurrentIndex(w.moment.entry);
-    if (w.input) varno::PlaceStartingRow(p, *w.input);
-    if (w.seed) p.random.seed = *w.seed;
-    if (!w.stop) {
-        if (!w.moment.ticks.empty()) std::fprintf(stderr, "varno: --bp: needs --stop; opened without it\n");
-        return;
-    }
-    w.moment.stop = *w.stop;
-    if (const std::string problem = varno::StopProblem(w.moment); !problem.empty()) {
-        std::fprintf(stderr, "varno: --%s; opened without it\n", problem.c_str());
-        return;
-    }
-    if (const std::string problem = varno::TicksProblem(w.moment); !problem.empty()) {
-        std::fprintf(stderr, "varno: --%s; the lines are left unticked\n", problem.c_str());
-        w.moment.ticks.clear();
-    }
-    // From the message loop, as a click on Start would: the run waits there.
-    QTimer::singleShot(0, &window, [&window, m = w.moment] { window.openAt(m); });
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,10 +68,10 @@ int main(int argc, char** argv) {
     // The system's language of messages, as gettext reads it; Russian where
     // the program has no translation for it.
     // After Qt has taken its own options out of the command line.
-    const Words words = ReadWords(argc, argv);
+    const varno::WindowWords words = varno::ReadWindowWords(argc, argv);
     varno::MainWindow window(nullptr, {}, nullptr,
                              varno::Catalogue::For(varno::LanguageFor(varno::SystemMessagePreferences())));
     window.show();
-    Open(window, words);
+    varno::OpenWindowWords(window, words);
     return app.exec();
 }

@@ -117,13 +117,15 @@ test("every control, counter, bar and line is named as the window names it, and 
   ])
     assert.equal(has(tree, role, name), 1, `${role} "${name}"`);
   assert.equal(tree.filter((n) => n.role === 'image').length, 79);
-  // The stepping buttons tell their keys.
-  for (const [name, key] of [
-    ['Pause', 'F6'],
-    ['Next', 'F8'],
-    ['Continue', 'F9'],
+  // The stepping buttons tell their keys, and Back's, which in the window's
+  // layout is a key only.
+  for (const [name, key, description] of [
+    ['Pause', 'F6', 'Клавиша F6; шаг назад — Shift+F8'],
+    ['Next', 'F8', 'Клавиша F8; шаг назад — Shift+F8'],
+    ['Continue', 'F9', 'Клавиша F9; шаг назад — Shift+F8'],
+    ['Назад', 'Shift+F8', 'Клавиша Shift+F8'],
   ]) {
-    assert.equal(tree.find((n) => n.role === 'button' && n.name === name).description, `Клавиша ${key}`);
+    assert.equal(tree.find((n) => n.role === 'button' && n.name === name).description, description);
     assert.equal(await button(page, name).getAttribute('aria-keyshortcuts'), key);
   }
 
