@@ -190,7 +190,10 @@ std::string Words(const StartingRow& row) {
         case StartingRow::Kind::Given: break;
     }
     std::string out;
-    for (int v : row.values) out += (out.empty() ? "" : ",") + std::to_string(v);
+    for (int v : row.values) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(v);
+    }
     return out;
 }
 

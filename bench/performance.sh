@@ -87,5 +87,11 @@ if [ -x "$build/varno-record" ]; then
     done
 fi
 row "peak memory of the program (max RSS)" "$(( peak_kb / 1024 )) MB" "<= 35 MB"
+# Back at stops spread over the longest run: from the key taken in to the
+# stop before painted.
+read -r back_median back_max back_samples back_stops < <("$build/varno_back_latency" |
+    sed -E 's/back_ms median=([0-9.]+) max=([0-9.]+) samples=([0-9]+) stops=([0-9]+)/\1 \2 \3 \4/')
+row "Back at $back_samples of the $back_stops stops of natural merge shuffled (median)" "$back_median ms" "<= 16 ms"
+row "Back at those stops, the slowest" "$back_max ms" "<= 50 ms"
 # Accessibility latency over a real AT-SPI bus (needs a virtual X display).
 bash "$top/bench/a11y.sh"

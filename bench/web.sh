@@ -13,4 +13,6 @@ ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 ensure_node
 (cd "$top" && npm ci --no-audit --no-fund >/dev/null)
 build_web "$top/build/bench-web/site" "$top/build/bench-web/emscripten"
-exec node "$top/bench/web.mjs" "$top/build/bench-web/site"
+node "$top/bench/web.mjs" "$top/build/bench-web/site"
+# Back and a link to a moment.
+exec node "$top/bench/back.mjs" "$top/build/bench-web/site"

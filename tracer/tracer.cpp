@@ -139,6 +139,8 @@ void Tracer::waitForStep() {
     ++waitsBegun;
     while (!proceed && mode_.shown()) {
         toolkit_.processMessages();
+        // Back gives the run up: its replay need not wait out the turn.
+        if (mode_.abandoned()) break;
         toolkit_.sleep(100);
         toolkit_.processMessages();
     }

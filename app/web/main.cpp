@@ -50,8 +50,18 @@ EM_JS(void, varno_page_language, (const char* language, const char* title), {
         manifest.href = 'manifest.' + document.documentElement.lang + '.webmanifest';
 });
 
-EM_JS(void, varno_page_replace_address, (const char* query),
-      { history.replaceState(history.state, "", "?" + UTF8ToString(query)); });
+// Rewriting the address costs the browser several milliseconds: it is done
+// a moment later, out of the stop's frame, the last of a burst of stops only.
+EM_JS(void, varno_page_replace_address, (const char* query), {
+    const due = Module.addressDue;
+    Module.addressDue = "?" + UTF8ToString(query);
+    if (due) return;
+    const write = function() {
+        history.replaceState(history.state, "", Module.addressDue);
+        Module.addressDue = null;
+    };
+    setTimeout(write, 100);
+});
 // Queues an input as the page's script queues the user's.
 EM_JS(void, varno_page_queue, (int kind, int arg), { VarnoPage.queueInput(kind, arg); });
 

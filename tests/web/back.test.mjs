@@ -62,10 +62,8 @@ test(
       await atStop(page, c.stop);
       assert.deepEqual(await page.evaluate(shown), expected[0], where);
       // The address names the moment, the page's own settings kept.
-      assert.equal(
-        await page.evaluate(() => location.search),
-        `?clock=virtual&entry=${c.entry}&input=${c.input}&stop=${c.stop}${c.bp ? '&bp=' + c.bp : ''}`,
-      );
+      const address = `?clock=virtual&entry=${c.entry}&input=${c.input}&stop=${c.stop}${c.bp ? '&bp=' + c.bp : ''}`;
+      await page.waitForFunction((a) => location.search === a, address);
       const entries = await page.evaluate(() => history.length);
       await button(page, 'Next').click();
       await atStop(page, c.stop + 1);
@@ -81,7 +79,7 @@ test(
       await button(page, 'Завершить').click();
       await page.waitForFunction(ended);
       // At the run's end the address names the run, not a stop.
-      assert.equal(await page.evaluate(() => location.search), `?clock=virtual&entry=${c.entry}&input=${c.input}`);
+      await page.waitForFunction((a) => location.search === a, `?clock=virtual&entry=${c.entry}&input=${c.input}`);
       assert.deepEqual(page.messages, [], where);
       await page.context().close();
     }

@@ -67,8 +67,11 @@ test('every caption, hint, name and entry is the English of the catalogue', asyn
     if (c.kind === 'Button') {
       assert.equal(await button(page, c.en.caption).count(), 1, c.name);
       const title = (await el.getAttribute('title')) || '';
-      // A stepping button is described by its key, the others by their hint.
-      if (['pause', 'next', 'continue'].includes(c.name)) assert.match(title, /^Key F\d$/, c.name);
+      // A stepping button is described by its key and Back's, Back by its
+      // key, the others by their hint.
+      if (['pause', 'next', 'continue'].includes(c.name))
+        assert.match(title, /^Key F\d; step back: Shift\+F8$/, c.name);
+      else if (c.name === 'back') assert.equal(title, 'Key Shift+F8');
       else assert.equal(title, c.en.hint, c.name);
     } else if (c.kind === 'Label' && c.en.caption !== '0') {
       assert.equal((await el.textContent()).trim(), c.en.caption, c.name);
@@ -88,7 +91,11 @@ test('every caption, hint, name and entry is the English of the catalogue', asyn
 async function clipped(page) {
   return page.evaluate(() => {
     const out = [];
-    const boxes = [...document.querySelectorAll('#window button, #window select, #window .label')];
+    // A button the window's layout reaches by its key is out of sight there.
+    const touch = document.documentElement.classList.contains('touch');
+    const boxes = [...document.querySelectorAll('#window button, #window select, #window .label')].filter(
+      (el) => touch || !el.classList.contains('key-only'),
+    );
     for (const el of boxes) {
       if (el.scrollWidth > el.clientWidth + 1) out.push(`${el.id}: ${el.scrollWidth} > ${el.clientWidth}`);
     }

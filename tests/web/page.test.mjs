@@ -33,7 +33,7 @@ test('every control of the layout stands where the layout puts it, found by its 
     Label: (c) => page.locator('#' + c.name).getByText(c.caption, { exact: true }),
   };
   const controls = layoutControls();
-  assert.equal(controls.length, 24);
+  assert.equal(controls.length, 25);
   for (const c of controls) {
     await assert.doesNotReject(
       byRole[c.kind](c).waitFor({ state: 'attached', timeout: 2000 }),

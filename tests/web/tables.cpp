@@ -66,8 +66,9 @@ std::string Tables() {
                (c.parent == layout::Parent::BarArea ? "BarArea" : "Window") + "\",\"left\":" + std::to_string(c.left) +
                ",\"top\":" + std::to_string(c.top) + ",\"width\":" + std::to_string(c.width) +
                ",\"height\":" + std::to_string(c.height) + ",\"caption\":" + Quoted(c.caption.source) +
-               ",\"hint\":" + Quoted(c.hint.source) + ",\"en\":{\"caption\":" + Quoted(en(c.caption)) +
-               ",\"hint\":" + Quoted(en(c.hint)) + ",\"spoken\":" + Quoted(en(c.spoken)) + "}}";
+               ",\"hint\":" + Quoted(c.hint.source) + ",\"keyOnly\":" + (c.keyOnly ? "true" : "false") +
+               ",\"en\":{\"caption\":" + Quoted(en(c.caption)) + ",\"hint\":" + Quoted(en(c.hint)) +
+               ",\"spoken\":" + Quoted(en(c.spoken)) + "}}";
     });
     std::string shuffle;
     for (int v : sim::kFirstShuffle) shuffle += (shuffle.empty() ? "" : ",") + std::to_string(v);
