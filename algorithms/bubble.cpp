@@ -1,33 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bubble sort downwards: each pass carries the smallest remaining value to
 // position j, and the compared range shrinks from below.
+#include "algorithms/bubble.h"
 #include "algorithms/listing.h"
 #include "algorithms/neighbour_step.h"
 #include "algorithms/routines.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::bubble {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kVarIJ,
-    kVarE,
-    kBegin,
-    kFirstJ,
-    kRepeat,
-    kNoSwapsYet,
-    kFor,
-    kIf,
-    kSwap,
-    kSwapMade,
-    kIfEnd,
-    kForEnd,
-    kNextJ,
-    kUntil,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure BSort;"),
@@ -48,9 +30,15 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
 
-}  // namespace
+}  // namespace varno::bubble
+
+namespace varno {
+
+using namespace bubble;  // the listing's line names
 
 std::span<const ListingLine> BubbleListing() { return kListing; }
 

@@ -1,31 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bubble sort upwards over the whole row every pass: each pass carries the
 // largest remaining value up, and the range never shrinks.
+#include "algorithms/bubble_unbounded.h"
 #include "algorithms/listing.h"
 #include "algorithms/neighbour_step.h"
 #include "algorithms/routines.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::bubble_unbounded {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kVarI,
-    kVarE,
-    kBegin,
-    kRepeat,
-    kNoSwapsYet,
-    kFor,
-    kIf,
-    kSwap,
-    kSwapMade,
-    kIfEnd,
-    kForEnd,
-    kUntil,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure BSort;"),
@@ -44,9 +28,15 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
 
-}  // namespace
+}  // namespace varno::bubble_unbounded
+
+namespace varno {
+
+using namespace bubble_unbounded;  // the listing's line names
 
 std::span<const ListingLine> BubbleUnboundedListing() { return kListing; }
 

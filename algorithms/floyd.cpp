@@ -8,45 +8,9 @@
 #include "board/board.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::floyd {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kFloyd,
-    kFloydVar,
-    kFloydIJX,
-    kFloydBegin,
-    kIFromL,
-    kJFromI,
-    kX,
-    kIfSibling,
-    kToSibling,
-    kWhile,
-    kSwap,
-    kIFromJ,
-    kNextJFromI,
-    kIfNextSibling,
-    kToNextSibling,
-    kWhileEnd,
-    kFloydEnd,
-    kVar,
-    kLR,
-    kBegin,
-    kFirstR,
-    kFirstL,
-    kBuild,
-    kPrevL,
-    kBuildFloyd,
-    kBuildEnd,
-    kSelect,
-    kSelectSwap,
-    kPrevR,
-    kSelectFloyd,
-    kSelectEnd,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure FlSort;"),
@@ -84,13 +48,23 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
+
+}  // namespace varno::floyd
+
+namespace varno {
+
+using namespace floyd;  // the listing's line names
+
+namespace {
 // "(J<R) and (M[26-J]>M[25-J])": child J has a sibling J + 1 within the heap
 // and the sibling holds the smaller value. Nothing is read past the heap.
 bool SiblingIsSmaller(Run& run, int J, int R) {
     if (J >= R) return false;
-    const int a = run.board.read(0, 26 - J);
-    const int b = run.board.read(0, 25 - J);
+    const int a = run.board.countedRead(0, 26 - J);
+    const int b = run.board.countedRead(0, 25 - J);
     return a > b;
 }
 
@@ -118,7 +92,7 @@ void FloydSift(Run& run, int L, int R) {
     int J = 2 * I;
     run.trace.show("J", J);
     HighlightAtLine(run, kX, {{0, 26 - I}}, 30, 200, Unlight::These);
-    const int X = run.board.read(0, 26 - I);
+    const int X = run.board.countedRead(0, 26 - I);
     run.trace.show("X", X);
     // The pair is lit whatever J and R are: past the heap it falls on the
     // finished part, or on slot -1, which the board ignores.
@@ -128,7 +102,7 @@ void FloydSift(Run& run, int L, int R) {
         J = J + 1;
         run.trace.show("J", J);
     }
-    while (J <= R && X > run.board.read(0, 26 - J)) {
+    while (J <= R && X > run.board.countedRead(0, 26 - J)) {
         HighlightAtLine(run, kWhile, {{0, 26 - J}, {0, 25 - J}}, 30, 200, Unlight::These);
         run.trace.atLine(kSwap);
         run.board.exchange(0, 26 - I, 0, 26 - J);

@@ -11,3 +11,45 @@ namespace varno {
 void FloydSift(Run& run, int L, int R);
 
 }  // namespace varno
+
+namespace varno::floyd {
+
+// The lines of the listing by name, in their order: the routine announces
+// them, and the tests name them.
+enum Line {
+    kProcedure,
+    kFloyd,
+    kFloydVar,
+    kFloydIJX,
+    kFloydBegin,
+    kIFromL,
+    kJFromI,
+    kX,
+    kIfSibling,
+    kToSibling,
+    kWhile,
+    kSwap,
+    kIFromJ,
+    kNextJFromI,
+    kIfNextSibling,
+    kToNextSibling,
+    kWhileEnd,
+    kFloydEnd,
+    kVar,
+    kLR,
+    kBegin,
+    kFirstR,
+    kFirstL,
+    kBuild,
+    kPrevL,
+    kBuildFloyd,
+    kBuildEnd,
+    kSelect,
+    kSelectSwap,
+    kPrevR,
+    kSelectFloyd,
+    kSelectEnd,
+    kEnd,
+};
+
+}  // namespace varno::floyd

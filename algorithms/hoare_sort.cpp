@@ -35,18 +35,18 @@ void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot) {
     run.trace.show("J", J);
     run.trace.atLine(kPivot);
     const int P = pivot.position(run, L, R);
-    const int X = run.board.read(0, P);
+    const int X = run.board.countedRead(0, P);
     run.trace.show("X", X);
     Light(run, {{0, P}}, 1000, 10);
     do {
         run.trace.atLine(kRepeat);
-        while (run.board.read(0, I) < X) {
+        while (run.board.countedRead(0, I) < X) {
             HighlightAtLine(run, kWhileI, {{0, I}}, 10, 100, Unlight::These);
             run.trace.atLine(kNextI);
             I = I + 1;
             run.trace.show("I", I);
         }
-        while (run.board.read(0, J) > X) {
+        while (run.board.countedRead(0, J) > X) {
             HighlightAtLine(run, kWhileJ, {{0, J}}, 10, 100, Unlight::These);
             run.trace.atLine(kPrevJ);
             J = J - 1;
@@ -83,10 +83,8 @@ void HoareSort(Run& run, int L, int R, int& depth, const Pivot& pivot) {
 }
 
 void RunHoareQuicksort(Run& run, const Pivot& pivot) {
-    if (run.traced()) {
-        ShowTrace(run, {{run.texts(kDepth), "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
-                  pivot.listing);
-    }
+    ShowTrace(run, {{run.texts(kDepth), "0"}, {"I", "0"}, {"J", "0"}, {"X", "0"}, {"L", "0"}, {"R", "0"}},
+              pivot.listing);
     int depth = 0;
     ResetRun(run);
     run.trace.atLine(kBegin);

@@ -1,29 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Straight insertion by neighbour exchanges: the value at position i moves
 // down one exchange at a time while it is smaller than its left neighbour.
+#include "algorithms/insertion.h"
 #include "algorithms/highlight.h"
 #include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::insertion {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kVar,
-    kBegin,
-    kFor,
-    kJFromI,
-    kWhile,
-    kSwap,
-    kPrevJ,
-    kWhileEnd,
-    kForEnd,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure InsSort;"),
@@ -40,14 +27,24 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
+
+}  // namespace varno::insertion
+
+namespace varno {
+
+using namespace insertion;  // the listing's line names
+
+namespace {
 
 // The while test, the lower slot read first. At j = 0 the left neighbour is
 // outside the board and reads as an uncounted 0, which ends the insertion
 // there without a bound test on j.
 bool SmallerThanLeft(Run& run, int j) {
-    const int a = run.board.read(0, j);
-    const int b = run.board.read(0, j - 1);
+    const int a = run.board.countedRead(0, j);
+    const int b = run.board.countedRead(0, j - 1);
     return a < b;
 }
 

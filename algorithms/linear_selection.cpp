@@ -2,30 +2,16 @@
 // Linear selection into row 1: the row is copied out silently, then each
 // position of row 0 takes the smallest value left in row 1. Values already
 // taken back are recognised by their empty slots.
+#include "algorithms/linear_selection.h"
 #include "algorithms/highlight.h"
 #include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::linear_selection {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kVar,
-    kBegin,
-    kCopy,
-    kForJ,
-    kFirstK,
-    kForI,
-    kIf,
-    kKFromI,
-    kTakeBack,
-    kForJEnd,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure LSSort;"),
@@ -42,14 +28,20 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
 
-}  // namespace
+}  // namespace varno::linear_selection
+
+namespace varno {
+
+using namespace linear_selection;  // the listing's line names
 
 std::span<const ListingLine> LinearSelectionListing() { return kListing; }
 
 void RunLinearSelection(Run& run) {
-    if (run.traced()) ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
+    ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
     // Announced before the counters restart, so a pause left over from
     // earlier stops here.
     run.trace.atLine(kBegin);
@@ -82,14 +74,14 @@ void RunLinearSelection(Run& run) {
             // An empty slot (0) is a value already taken back: it never wins
             // against a value, and an empty candidate loses to any probe.
             bool taken = false;
-            const int a = run.board.read(1, k);
-            const int b = run.board.read(1, i);
+            const int a = run.board.countedRead(1, k);
+            const int b = run.board.countedRead(1, i);
             if (a > b) {
-                const int c = run.board.read(1, i);
+                const int c = run.board.countedRead(1, i);
                 if (c != 0) taken = true;
             }
             if (!taken) {
-                const int d = run.board.read(1, k);
+                const int d = run.board.countedRead(1, k);
                 if (d == 0) taken = true;
             }
             if (taken) {

@@ -18,7 +18,7 @@ void AddListing(Run& run, std::span<const ListingLine> lines) {
     for (const ListingLine& line : lines) run.trace.addLine(Shown(line, run.texts(line.comment)), line.executable);
 }
 
-void ShowTrace(Run& run, std::initializer_list<StartingWatchRow> watch, std::span<const ListingLine> lines) {
+void ShowTrace(Run& run, std::span<const StartingWatchRow> watch, std::span<const ListingLine> lines) {
     run.trace.clear();
     for (const StartingWatchRow& row : watch) run.trace.show(std::string(row.name), std::string(row.initial));
     AddListing(run, lines);

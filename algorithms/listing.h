@@ -101,7 +101,11 @@ void AddListing(Run& run, std::span<const ListingLine> lines);
 
 // What a routine shows before its run: the trace cleared, the watch rows in
 // the order given (the watch keeps the order of first appearance), then the
-// listing.
-void ShowTrace(Run& run, std::initializer_list<StartingWatchRow> watch, std::span<const ListingLine> lines);
+// listing. A run that is not traced (a preset) shows nothing: the tracer
+// keeps the listing the user reads.
+void ShowTrace(Run& run, std::span<const StartingWatchRow> watch, std::span<const ListingLine> lines);
+inline void ShowTrace(Run& run, std::initializer_list<StartingWatchRow> watch, std::span<const ListingLine> lines) {
+    ShowTrace(run, std::span<const StartingWatchRow>(watch.begin(), watch.size()), lines);
+}
 
 }  // namespace varno

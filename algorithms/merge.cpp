@@ -32,8 +32,8 @@ void RunMerge(Run& run) {
             } else if (read[2] == fill[2] || read[2] == runEnd) {
                 from = 1;
             } else {
-                const int x = run.board.read(1, read[1]);
-                const int y = run.board.read(2, read[2]);
+                const int x = run.board.countedRead(1, read[1]);
+                const int y = run.board.countedRead(2, read[2]);
                 from = x < y ? 1 : 2;
             }
             run.board.exchange(0, j, from, read[from]);

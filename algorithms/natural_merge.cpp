@@ -1,50 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Natural merge through two queues: Q[true] is row 1, Q[false] is row 2. The
 // merge never looks for run boundaries; repeating the passes sorts the row.
+#include "algorithms/natural_merge.h"
 #include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::natural_merge {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kVarF,
-    kVarQ,
-    kVarI,
-    kBegin,
-    kInitFalse,
-    kInitTrue,
-    kRepeat,
-    kSplitF,
-    kSplitFor,
-    kIfRises,
-    kPushRising,
-    kElse,
-    kPushFalling,
-    kSwitchQueue,
-    kElseEnd,
-    kSplitForEnd,
-    kPushLast,
-    kMergeF,
-    kMergeFor,
-    kIfTrueEmpty,
-    kPopFalseOnly,
-    kIfFalseEmpty,
-    kPopTrueOnly,
-    kIfTrueSmaller,
-    kPopTrue,
-    kElseFalse,
-    kPopFalse,
-    kIfFalls,
-    kNotSorted,
-    kMergeForEnd,
-    kUntil,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure NatSort;"),
@@ -82,9 +47,15 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
 
-}  // namespace
+}  // namespace varno::natural_merge
+
+namespace varno {
+
+using namespace natural_merge;  // the listing's line names
 
 std::span<const ListingLine> NaturalMergeListing() { return kListing; }
 
@@ -121,8 +92,8 @@ void RunNaturalMerge(Run& run) {
             run.trace.atLine(kSplitFor);
             run.trace.show("i", i);
             run.trace.atLine(kIfRises);
-            const int a = run.board.read(0, i);
-            const int b = run.board.read(0, i + 1);
+            const int a = run.board.countedRead(0, i);
+            const int b = run.board.countedRead(0, i + 1);
             if (a < b) {
                 run.trace.atLine(kPushRising);
                 push(i, queueRow(f));
@@ -159,8 +130,8 @@ void RunNaturalMerge(Run& run) {
                     run.trace.atLine(kIfTrueSmaller);
                 } else {
                     run.trace.atLine(kIfTrueSmaller);
-                    const int x = run.board.read(1, read[1]);
-                    const int y = run.board.read(2, read[2]);
+                    const int x = run.board.countedRead(1, read[1]);
+                    const int y = run.board.countedRead(2, read[2]);
                     if (x < y) {
                         run.trace.atLine(kPopTrue);
                         pop(i, 1);

@@ -14,8 +14,8 @@ void NeighbourStep(Run& run, int i, bool& e, const NeighbourLines& lines) {
     // lights up must still find it dimmed.
     const bool lit = Light(run, {{0, i + 1}, {0, i}}, 30, 150);
     run.trace.atLine(lines.ifLine);
-    const int a = run.board.read(0, i);
-    const int b = run.board.read(0, i + 1);
+    const int a = run.board.countedRead(0, i);
+    const int b = run.board.countedRead(0, i + 1);
     if (a > b) {
         run.trace.atLine(lines.swapLine);
         run.board.exchange(0, i, 0, i + 1);

@@ -14,16 +14,16 @@ void RunReverseMerge(Run& run) {
         int top = 0;  // fill count of the stack until the merge, then its top
         int fill = 1;
         int read = 0;
-        int previous = run.board.read(0, 0);
+        int previous = run.board.countedRead(0, 0);
         run.board.exchange(0, 0, 1, 0);
         for (int i = 1; i <= 25; ++i) {
-            const int v = run.board.read(0, i);
+            const int v = run.board.countedRead(0, i);
             if (previous < v) {
-                previous = run.board.read(0, i);
+                previous = run.board.countedRead(0, i);
                 run.board.exchange(0, i, 1, fill);
                 ++fill;
             } else {
-                previous = run.board.read(0, i);
+                previous = run.board.countedRead(0, i);
                 run.board.exchange(0, i, 2, top);
                 ++top;
             }
@@ -39,8 +39,8 @@ void RunReverseMerge(Run& run) {
                 run.board.exchange(0, j, 1, read);
                 ++read;
             } else {
-                const int x = run.board.read(1, read);
-                const int y = run.board.read(2, top);
+                const int x = run.board.countedRead(1, read);
+                const int y = run.board.countedRead(2, top);
                 if (x < y) {
                     run.board.exchange(0, j, 1, read);
                     ++read;

@@ -26,7 +26,8 @@ void RunNaturalMerge(Run& run);
 void RunLinearSelection(Run& run);
 void RunReverseMerge(Run& run);
 
-// The listing each routine shows as its run starts (the merges show none).
+// The listing each routine shows as its run starts; the straight and reverse
+// merges show none.
 std::span<const ListingLine> BubbleListing();
 std::span<const ListingLine> BubbleUnboundedListing();
 std::span<const ListingLine> InsertionListing();

@@ -11,8 +11,8 @@ void ResetRun(Run& run) {
 
 bool FallsAt(Run& run, int j) {
     if (j <= 0) return false;
-    const int before = run.board.read(0, j - 1);
-    const int at = run.board.read(0, j);
+    const int before = run.board.countedRead(0, j - 1);
+    const int at = run.board.countedRead(0, j);
     return before > at;
 }
 

@@ -1,31 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Straight selection with exchange; also the presets' silent orderer.
+#include "algorithms/selection.h"
 #include "algorithms/highlight.h"
 #include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::selection {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kVarI,
-    kVarJ,
-    kVarK,
-    kBegin,
-    kForJ,
-    kKFromJ,
-    kForI,
-    kIf,
-    kKFromI,
-    kForIEnd,
-    kSwap,
-    kForJEnd,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure SSort;"),
@@ -44,14 +28,20 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
 
-}  // namespace
+}  // namespace varno::selection
+
+namespace varno {
+
+using namespace selection;  // the listing's line names
 
 std::span<const ListingLine> SelectionListing() { return kListing; }
 
 void RunSelection(Run& run) {
-    if (run.traced()) ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
+    ShowTrace(run, {{"i", "0"}, {"j", "0"}, {"k", "0"}}, kListing);
     ResetRun(run);
     run.trace.atLine(kBegin);
     for (int j = 0; j <= 24; ++j) {
@@ -66,8 +56,8 @@ void RunSelection(Run& run) {
             run.trace.show("i", i);
             const bool probeLit = Light(run, {{0, i}}, 10, 200);
             run.trace.atLine(kIf);
-            const int a = run.board.read(0, k);
-            const int b = run.board.read(0, i);
+            const int a = run.board.countedRead(0, k);
+            const int b = run.board.countedRead(0, i);
             if (a > b) {
                 run.board.dim(0, k);
                 run.trace.atLine(kKFromI);

@@ -2,43 +2,16 @@
 // Shaker sort: each pass runs up, carrying the largest value of the range to
 // its top, and, if that made an exchange, back down, carrying the smallest
 // to its bottom; the range shrinks by one at each end per pass.
+#include "algorithms/shaker.h"
 #include "algorithms/listing.h"
 #include "algorithms/neighbour_step.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::shaker {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kVarIK,
-    kVarE,
-    kBegin,
-    kFirstK,
-    kRepeat,
-    kNoSwapsYet,
-    kUpFor,
-    kUpIf,
-    kUpSwap,
-    kUpSwapMade,
-    kUpIfEnd,
-    kUpForEnd,
-    kIfSwapped,
-    kNoSwapsDownYet,
-    kDownFor,
-    kDownIf,
-    kDownSwap,
-    kDownSwapMade,
-    kDownIfEnd,
-    kDownForEnd,
-    kIfSwappedEnd,
-    kNextK,
-    kUntil,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure B2Sort;"),
@@ -68,7 +41,17 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
+
+}  // namespace varno::shaker
+
+namespace varno {
+
+using namespace shaker;  // the listing's line names
+
+namespace {
 
 // The way down lights the pair differently from the way up and keeps it lit
 // until the e:=false and end lines have been shown.
@@ -83,8 +66,8 @@ void DownwardStep(Run& run, int i, bool& e) {
         lit = true;
     }
     run.trace.atLine(kDownIf);
-    const int a = run.board.read(0, i);
-    const int b = run.board.read(0, i + 1);
+    const int a = run.board.countedRead(0, i);
+    const int b = run.board.countedRead(0, i + 1);
     if (a > b) {
         run.trace.atLine(kDownSwap);
         run.board.exchange(0, i, 0, i + 1);

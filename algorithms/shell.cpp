@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shell's method with the step table: each value sinks down its chain by
 // exchanges with its chain neighbour.
+#include "algorithms/shell.h"
 #include "algorithms/highlight.h"
 #include "algorithms/listing.h"
 #include "algorithms/routines.h"
@@ -8,27 +9,9 @@
 #include "board/board.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::shell {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kSteps,
-    kVar,
-    kBegin,
-    kForK,
-    kShag,
-    kForI,
-    kJ,
-    kWhile,
-    kSwap,
-    kPrevJ,
-    kWhileEnd,
-    kForIEnd,
-    kForKEnd,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure ShSort;"),
@@ -48,14 +31,20 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
 
-}  // namespace
+}  // namespace varno::shell
+
+namespace varno {
+
+using namespace shell;  // the listing's line names
 
 std::span<const ListingLine> ShellListing() { return kListing; }
 
 void RunShell(Run& run) {
-    ShowShellTrace(run, kListing);
+    ShowTrace(run, kShellWatch, kListing);
     ResetRun(run);
     run.trace.atLine(kBegin);
     for (int k = 1; k <= 5; ++k) {
@@ -74,8 +63,8 @@ void RunShell(Run& run) {
             // Both reads come before j is looked at: below index 0 the board
             // answers 0, uncounted, which ends the chain by itself.
             const auto sinks = [&] {
-                const int a = run.board.read(0, j + shag);
-                const int b = run.board.read(0, j);
+                const int a = run.board.countedRead(0, j + shag);
+                const int b = run.board.countedRead(0, j);
                 return a < b && j >= 0;
             };
             showPair();

@@ -1,35 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shell's method with a halving gap; every walk goes down to the front of
 // its chain, exchanging each out-of-order pair on the way.
+#include "algorithms/shell_bubble.h"
 #include "algorithms/highlight.h"
 #include "algorithms/listing.h"
 #include "algorithms/routines.h"
 #include "board/board.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::shell_bubble {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kVar,
-    kBegin,
-    kFirstN,
-    kWhileN,
-    kK,
-    kForJ,
-    kIFromJ,
-    kWhileI,
-    kIf,
-    kSwap,
-    kPrevI,
-    kWhileIEnd,
-    kForJEnd,
-    kHalveN,
-    kWhileNEnd,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure ShSort;"),
@@ -52,9 +33,15 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
 
-}  // namespace
+}  // namespace varno::shell_bubble
+
+namespace varno {
+
+using namespace shell_bubble;  // the listing's line names
 
 std::span<const ListingLine> ShellBubbleListing() { return kListing; }
 
@@ -80,8 +67,8 @@ void RunShellBubble(Run& run) {
             while (i >= 1) {
                 run.trace.atLine(kWhileI);
                 HighlightAtLine(run, kIf, {{0, i - 1}, {0, i + n - 1}}, 30, 200, Unlight::All);
-                const int a = run.board.read(0, i - 1);
-                const int b = run.board.read(0, i + n - 1);
+                const int a = run.board.countedRead(0, i - 1);
+                const int b = run.board.countedRead(0, i + n - 1);
                 if (a > b) {
                     run.trace.atLine(kSwap);
                     run.board.exchange(0, i - 1, 0, i + n - 1);

@@ -59,8 +59,8 @@ inline constexpr std::string_view kShellStepsDeclaration{shell_steps_detail::kDe
 inline constexpr std::string_view kShellStepsWatchText{shell_steps_detail::kWatchText.chars.data(),
                                                        shell_steps_detail::kWatchText.size};
 
-// What both routines show before their run: the watch rows a, I, J, K and
-// shag, then the listing.
-void ShowShellTrace(Run& run, std::span<const ListingLine> lines);
+// The watch rows both routines show before their run: a, I, J, K and shag.
+inline constexpr StartingWatchRow kShellWatch[] = {
+    {"a", kShellStepsWatchText}, {"I", "0"}, {"J", "0"}, {"K", "0"}, {"shag", "0"}};
 
 }  // namespace varno

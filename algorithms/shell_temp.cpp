@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shell's method with the step table, moving the value being inserted out
 // to the temporary slot and shifting the larger chain values up into the gap.
+#include "algorithms/shell_temp.h"
 #include "algorithms/highlight.h"
 #include "algorithms/listing.h"
 #include "algorithms/routines.h"
@@ -8,29 +9,9 @@
 #include "board/board.h"
 #include "tracer/tracer.h"
 
-namespace varno {
+namespace varno::shell_temp {
 
 namespace {
-
-enum Line {
-    kProcedure,
-    kSteps,
-    kVar,
-    kBegin,
-    kForK,
-    kShag,
-    kForI,
-    kTakeOut,
-    kJ,
-    kWhile,
-    kShift,
-    kPrevJ,
-    kWhileEnd,
-    kPutBack,
-    kForIEnd,
-    kForKEnd,
-    kEnd,
-};
 
 constexpr Listing kListing{{
     Declaration(kProcedure, "procedure ShSort;"),
@@ -52,14 +33,20 @@ constexpr Listing kListing{{
     Statement(kEnd, "end;"),
 }};
 
+}  // namespace
+
 consteval int LineOf(Line line) { return kListing.announced(line); }
 
-}  // namespace
+}  // namespace varno::shell_temp
+
+namespace varno {
+
+using namespace shell_temp;  // the listing's line names
 
 std::span<const ListingLine> ShellTempListing() { return kListing; }
 
 void RunShellTemp(Run& run) {
-    ShowShellTrace(run, kListing);
+    ShowTrace(run, kShellWatch, kListing);
     ResetRun(run);
     run.trace.atLine(kBegin);
     for (int k = 1; k <= 5; ++k) {
@@ -83,8 +70,8 @@ void RunShellTemp(Run& run) {
             // Both reads come before j is looked at: below index 0 the board
             // answers 0, uncounted, which ends the chain by itself.
             const auto shifts = [&] {
-                const int t = run.board.read(kTempRow, 0);
-                const int b = run.board.read(0, j);
+                const int t = run.board.countedRead(kTempRow, 0);
+                const int b = run.board.countedRead(0, j);
                 return t < b && j >= 0;
             };
             showGap();

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "app/layout.h"
+#include "app/spoken.h"
+#include "app/places.h"
 #include "board/board.h"
 
 namespace varno {

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+#include "app/words.h"
+
 namespace varno {
 
 class Program;
@@ -69,6 +71,13 @@ void Click(Program& p, Command c);
 // The user ticks or unticks a line of the listing (a breakpoint); nothing
 // on a line that cannot be stopped at.
 void Tick(Program& p, int line, bool on);
+
+// Puts row 0 into the starting order the way the window's buttons would;
+// given values are placed by silent exchanges, counting nothing. Expects
+// every value in row 0, as it is between runs.
+void PlaceStartingRow(Program& p, const StartingRow& row);
+// The same, and the generator set where the words say.
+void PlaceStartingWords(Program& p, const StartingWords& words);
 
 // The tracer's look at a stop as it begins: the stop is kept for Back.
 void StopSeen(Program& p);

@@ -11,8 +11,9 @@
 #include "algorithms/entries.h"
 #include "algorithms/routines.h"
 #include "app/layout.h"
+#include "app/spoken.h"
 #include "app/program.h"
-#include "app/starting_row.h"
+#include "app/words.h"
 
 namespace varno {
 
@@ -117,7 +118,7 @@ StartingWords WordsNow(const Program& p) {
     std::array<int, kCols> row{};
     bool ascending = true, descending = true;
     for (int i = 0; i < kCols; ++i) {
-        row[static_cast<std::size_t>(i)] = p.board.at(kSortedRow, i).value;
+        row[static_cast<std::size_t>(i)] = p.board.at(kRowBeingSorted, i).value;
         ascending = ascending && row[static_cast<std::size_t>(i)] == i + 1;
         descending = descending && row[static_cast<std::size_t>(i)] == kCols - i;
     }
@@ -234,7 +235,7 @@ void Finish(Program& p) {
 
 void Pause(Program& p) { p.trace.pause(); }
 void Next(Program& p) { p.trace.next(); }
-void Continue(Program& p) { p.trace.resume(); }
+void Continue(Program& p) { p.trace.continueRun(); }
 
 void Back(Program& p) {
     RunHistory& h = p.history;
@@ -272,6 +273,32 @@ const CommandBinding& BindingOf(Command c) { return kCommands[static_cast<std::s
 void Click(Program& p, Command c) {
     if (!p.views.button(c).enabled()) return;
     BindingOf(c).perform(p);
+}
+
+void PlaceStartingWords(Program& p, const StartingWords& words) {
+    PlaceStartingRow(p, words.row);
+    if (words.seed) p.random.seed = *words.seed;
+}
+
+void PlaceStartingRow(Program& p, const StartingRow& row) {
+    switch (row.kind) {
+        case StartingRow::Kind::Ascending: Click(p, Command::Ascending); break;
+        case StartingRow::Kind::Descending: Click(p, Command::Descending); break;
+        case StartingRow::Kind::Shuffled:
+            for (int n = 0; n < row.shuffles; ++n) Click(p, Command::Shuffle);
+            break;
+        case StartingRow::Kind::Given: {
+            p.shufflesFromStart = -1;
+            const SilentScope silent(p.mode);
+            for (int i = 0; i < kCols; ++i)
+                for (int j = i; j < kCols; ++j)
+                    if (p.board.at(kRowBeingSorted, j).value == row.values[static_cast<std::size_t>(i)]) {
+                        p.board.exchange(0, i, 0, j);
+                        break;
+                    }
+            break;
+        }
+    }
 }
 
 }  // namespace varno

@@ -34,17 +34,17 @@ PlainControls::PlainControls(const StandIns& standIns, const Catalogue& texts) {
 
 PlainBar& PlainControls::bar(int row, int index) { return static_cast<PlainBar&>(*views_.board.bar({row, index})); }
 
-void HeadlessProgram::processMessages() {
+void PlainToolkit::processMessages() {
     if (clock_.takeFadeTick()) program_.fadeTick();
 }
 
-void HeadlessProgram::run(int entry) {
+void PlainToolkit::run(int entry) {
     controls_.chooser.idx = entry;
     Click(program_, Command::Start);
 }
 
 Micros RunLength(int entry, const StartingRow& row) {
-    HeadlessProgram program;
+    PlainToolkit program;
     PlaceStartingRow(program.program(), row);
     const Micros start = program.now();
     program.run(entry);

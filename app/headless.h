@@ -5,14 +5,12 @@
 #pragma once
 
 #include <deque>
-#include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/program.h"
-#include "app/starting_row.h"
+#include "app/words.h"
 #include "port/port.h"
 #include "port/clock.h"
 
@@ -76,9 +74,8 @@ public:
     int idx = -1;
 };
 
-// A listing that keeps its lines and every announcement, so a test can ask
-// what was shown.
-class PlainListing final : public ListingControl {
+// A listing that keeps its lines as it shows them, and which is selected.
+class PlainListing : public ListingControl {
 public:
     struct Item {
         std::string text;
@@ -92,19 +89,10 @@ public:
     void add(const std::string& text, bool enabled) override { items.push_back({text, enabled, false}); }
     void setChecked(int line, bool on) override { items.at(static_cast<std::size_t>(line)).checked = on; }
     int count() const { return static_cast<int>(items.size()); }
-    void select(int line) override {
-        selected = line;
-        log.push_back(line);
-        ++timesShown[line];
-        if (onSelect) onSelect(line);
-    }
+    void select(int line) override { selected = line; }
 
     std::vector<Item> items;
     int selected = -1;
-    std::vector<int> log;            // every announced line, in order
-    std::map<int, long> timesShown;  // announcements per line
-    // A test's look at each selection, before the run decides to stop there.
-    std::function<void(int)> onSelect;
 };
 
 // Keeps what a screen reader would have been told, in order.
@@ -145,16 +133,21 @@ private:
     Views views_;
 };
 
-class HeadlessProgram final : public Toolkit {
+// Plain controls on a virtual clock, and the program they show: the logic
+// run as fast as the processor allows, so a tool can learn beforehand how
+// long a run lasts, and the simulation's ground.
+class PlainToolkit : public Toolkit {
 public:
+    // Stand-ins take the place of plain controls before the program is made.
     // In Russian unless given the catalogue of another language.
-    explicit HeadlessProgram(const Catalogue& texts = {})
-        : controls_({}, texts), program_(*this, controls_.views(), texts) {}
-    HeadlessProgram(const HeadlessProgram&) = delete;
-    HeadlessProgram& operator=(const HeadlessProgram&) = delete;
+    explicit PlainToolkit(const StandIns& standIns = {}, const Catalogue& texts = {})
+        : controls_(standIns, texts), program_(*this, controls_.views(), texts) {}
+    PlainToolkit(const PlainToolkit&) = delete;
+    PlainToolkit& operator=(const PlainToolkit&) = delete;
 
     Program& program() { return program_; }
 
+    // Delivers the fade beat when it is due; nothing else comes in.
     void processMessages() override;
     Micros now() override { return clock_.now(); }
     void sleep(int ms) override { clock_.sleep(ms); }
@@ -164,7 +157,7 @@ public:
     // Chooses the entry and clicks Start; returns when the run has ended.
     void run(int entry);
 
-private:
+protected:
     VirtualClock clock_;
     PlainControls controls_;
     Program program_;

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's layout: where every control stands and what it says. Read by
-// every screen, so all start from the same one: the Qt window, the page, the
-// headless program (and through it the simulation and the recorder's
-// measure of a run), and the tests.
+// The window's layout: every control, where it stands and what it says, and
+// the order the keyboard's focus takes through them. Read by every screen, so
+// all start from the same one: the Qt window, the page, the plain toolkit
+// (and through it the simulation and the recorder's measure of a run), and
+// the tests. Where the bars stand is in places.h, what a screen reader is
+// told in spoken.h.
 #pragma once
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "app/command.h"
 #include "board/board.h"
-#include "port/port.h"
-#include "text/catalogue.h"
 #include "text/text.h"
 
 namespace varno::layout {
@@ -22,53 +21,6 @@ inline constexpr int kClientWidth = 1015;
 inline constexpr int kClientHeight = 711;
 inline constexpr Text kCaption = NC_("window.title", "Программы сортировок");
 inline constexpr std::string_view kAppTitle = "Varno";
-
-inline constexpr int kBarWidth = 12;
-inline constexpr int kEmptyHeight = 209;
-
-struct BarPlace {
-    int left;
-    int top;
-    int height;
-    Colour colour;
-};
-
-// Where a slot's bar stands: its left and bottom edges in the bar area. Row
-// -1 is the temporary slot. The one place this geometry is written down.
-using varno::SlotPlace;
-
-constexpr SlotPlace PlaceOf(int row, int index) {
-    if (row < 0) return {613, 489};
-    constexpr int kBottoms[] = {233, 465, 697};
-    return {12 + 22 * index, kBottoms[row]};
-}
-
-// A bar as the program starts: row 0 holds 1 .. 26 in order, bar i being
-// 8 (i + 1) + 1 pixels high; every other slot shows an empty bar.
-constexpr BarPlace StartingBar(int row, int index) {
-    const SlotPlace p = PlaceOf(row, index);
-    if (row == 0) {
-        const int h = 8 * (index + 1) + 1;
-        return {p.left, p.bottom - h, h, Colour::Red};
-    }
-    return {p.left, p.bottom - kEmptyHeight, kEmptyHeight, Colour::Face};
-}
-
-// The object name of the bar made for slot (row, index), row -1 being the
-// temporary slot.
-inline std::string BarName(int row, int index) {
-    return row < 0 ? "tempBar" : "bar_" + std::to_string(row) + "_" + std::to_string(index);
-}
-
-// Every slot, in the order its bar is made (a later bar passes over an
-// earlier one): row 0, row 1, the temporary slot, row 2.
-inline constexpr std::array<Slot, kSlotCount> kBarsInOrder = [] {
-    std::array<Slot, kSlotCount> all{};
-    std::size_t n = 0;
-    for (int row : {0, 1, -1, 2})
-        for (int index = 0; index < (row < 0 ? 1 : 26); ++index) all[n++] = {row, index};
-    return all;
-}();
 
 enum class Kind { Frame, Label, Button, Combo, Watch, Listing };
 enum class Parent { Window, BarArea };
@@ -192,47 +144,6 @@ constexpr const Control* Find(std::string_view name) {
     for (const Control& c : kControls)
         if (c.name == name) return &c;
     return nullptr;
-}
-
-// A label that shows a value (a counter) is heard with the caption standing
-// before it, the label named after it: "Сравнений: 38". Its caption's row,
-// or nullptr for a label heard alone.
-inline const Control* CaptionFor(std::string_view name) { return Find(std::string(name) + "Caption"); }
-
-inline std::string SpokenWithCaption(const Catalogue& texts, std::string_view name, const std::string& value) {
-    const Control* caption = CaptionFor(name);
-    return caption ? std::string(texts(caption->caption)) + ' ' + value : value;
-}
-
-// What a screen reader says of a bar: where it stands and what it holds.
-// Row -1 is the temporary slot; value 0 an empty slot.
-// xgettext:c-format
-inline constexpr Text kBarPosition = NC_("bar.position", "%s, позиция %d");
-// xgettext:c-format
-inline constexpr Text kBarValue = NC_("bar.value", "%s, значение %d");
-// xgettext:c-format
-inline constexpr Text kBarEmpty = NC_("bar.empty", "%s, пусто");
-
-inline std::string BarSpoken(const Catalogue& texts, int row, int index, int value) {
-    const std::string where = row < 0 ? std::string(texts(kTempName))
-                                      : Fill(texts(kBarPosition), {texts(kRowNames[row]), std::to_string(index)});
-    return value ? Fill(texts(kBarValue), {where, std::to_string(value)}) : Fill(texts(kBarEmpty), {where});
-}
-
-// How a button's key is told, in its hint and to a screen reader. The
-// stepping buttons tell Back's key as well: in the window's layout Back is
-// a key only, and they are where a user looks for it.
-// xgettext:c-format
-inline constexpr Text kKeyDescription = NC_("page.key", "Клавиша %s");
-// xgettext:c-format
-inline constexpr Text kBackKeyDescription = NC_("key.back", "шаг назад — %s");
-
-inline std::string KeyDescription(const Catalogue& texts, const Control& c) {
-    if (c.key.empty()) return {};
-    std::string d = Fill(texts(kKeyDescription), {std::string(c.key)});
-    if (c.command == Command::Pause || c.command == Command::Next || c.command == Command::Continue)
-        d += "; " + Fill(texts(kBackKeyDescription), {std::string(ButtonOf(Command::Back).key)});
-    return d;
 }
 
 // The watch's column headers.

@@ -11,7 +11,7 @@ namespace varno {
 long StopsOfRun(int entry, const StartingWords& words) {
     const Routine routine = RoutineFor(entry);
     if (!routine) return 0;
-    HeadlessProgram headless;
+    PlainToolkit headless;
     Program& p = headless.program();
     PlaceStartingWords(p, words);
     // Counted and traced, nothing drawn and no pauses: the lines announced.

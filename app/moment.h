@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/starting_row.h"
+#include "app/words.h"
 
 namespace varno {
 

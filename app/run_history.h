@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/starting_row.h"
+#include "app/words.h"
 #include "board/board.h"
 
 namespace varno {

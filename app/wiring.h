@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the controls of the layout meet the logic: which control is which
-// view, made and bound in one loop that the window, the headless program and
+// view, made and bound in one loop that the window, the plain toolkit and
 // the tests share.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/layout.h"
+#include "app/places.h"
 #include "app/program.h"
 
 namespace varno {

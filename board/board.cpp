@@ -12,7 +12,7 @@ Board::Board(Toolkit& toolkit, const RunMode& mode, const BoardViews& views)
     for (int r = 0; r < kRows; ++r)
         for (int i = 0; i < kCols; ++i) {
             rows_[r][i].bar = views.bars[r][i];
-            rows_[r][i].value = r == kSortedRow ? i + 1 : 0;
+            rows_[r][i].value = r == kRowBeingSorted ? i + 1 : 0;
         }
     temp_.bar = views.tempBar;
 }
@@ -30,7 +30,7 @@ namespace {
 Colour ShownColour(const Cell& c) { return c.glow > 0 ? Colour::Yellow : RestColour(c); }
 }  // namespace
 
-std::int32_t Board::read(int row, int index) {
+std::int32_t Board::countedRead(int row, int index) {
     Cell* c = cellAt(row, index);
     if (!c) return 0;
     if (mode_.counted()) comparisons.step();

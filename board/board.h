@@ -27,7 +27,7 @@ inline constexpr int kTempRow = -1;
 inline constexpr int kSlotCount = kRows * kCols + 1;
 
 // Row 0 is the row being sorted, rows 1 and 2 are the auxiliary rows.
-inline constexpr int kSortedRow = 0;
+inline constexpr int kRowBeingSorted = 0;
 
 // A slot of the board by row and index (row kTempRow: the temporary slot).
 struct Slot {
@@ -95,7 +95,7 @@ public:
 
     // A routine's look at a slot: counted as a comparison while the run is
     // counted.
-    std::int32_t read(int row, int index);
+    std::int32_t countedRead(int row, int index);
     void glow(int row, int index, int ticks);
     void dim(int row, int index);
     void dimAll();

@@ -12,7 +12,7 @@
 
 #include "algorithms/entries.h"
 #include "app/headless.h"
-#include "app/starting_row.h"
+#include "app/words.h"
 #include "app/web/options.h"
 
 namespace {
@@ -50,10 +50,11 @@ void CheckRow(const StartingRow& row) {
                 seen[static_cast<std::size_t>(v)] = true;
             }
             // Placing it is cheap and must give exactly that row.
-            HeadlessProgram program;
+            PlainToolkit program;
             PlaceStartingRow(program.program(), row);
             for (int i = 0; i < kCols; ++i)
-                Require(program.program().board.at(kSortedRow, i).value == row.values[static_cast<std::size_t>(i)]);
+                Require(program.program().board.at(kRowBeingSorted, i).value ==
+                        row.values[static_cast<std::size_t>(i)]);
             break;
         }
     }

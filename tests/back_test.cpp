@@ -12,7 +12,7 @@
 
 #include "algorithms/entries.h"
 #include "app/moment.h"
-#include "app/starting_row.h"
+#include "app/words.h"
 #include "sim/sim.h"
 
 namespace varno {

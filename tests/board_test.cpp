@@ -41,12 +41,12 @@ TEST(Board, ReadsCountOnlyInsideTheBoardAndOnlyWhileAnimated) {
     };
     for (const Case& k : cases) {
         const int before = std::stoi(s.comparisons());
-        EXPECT_EQ(c.board.read(k.row, k.index), k.value) << k.row << "," << k.index;
+        EXPECT_EQ(c.board.countedRead(k.row, k.index), k.value) << k.row << "," << k.index;
         EXPECT_EQ(std::stoi(s.comparisons()), before + (k.counted ? 1 : 0)) << k.row << "," << k.index;
     }
     c.mode.setSilent(true);
     s.program().views.board.comparisons->setCaption("???");
-    EXPECT_EQ(c.board.read(0, 3), 4);
+    EXPECT_EQ(c.board.countedRead(0, 3), 4);
     EXPECT_EQ(s.comparisons(), "???");
     EXPECT_EQ(s.messageCalls(), calls);  // reads never process messages
 }

@@ -10,6 +10,7 @@
 #include "algorithms/random.h"
 #include "board/board.h"
 #include "app/layout.h"
+#include "app/places.h"
 #include "sim/sim.h"
 
 namespace varno {

@@ -242,18 +242,17 @@ TEST(HeapQuick, FinishAtAnyMomentCompletesSilently) {
     }
 }
 
-// Called while not animated (as after Finish), each routine sorts at once;
-// only the heap sort rebuilds its listing.
+// Called while not traced (as a preset calls a routine), each routine sorts
+// at once and shows nothing: the tracer keeps the listing the user reads.
 TEST(HeapQuick, SilentRunsSortWithoutShowingAnything) {
     struct Case {
         int entry;
         void (*routine)(varno::Run&);
-        std::size_t listingLines;
         long draws;
     } cases[] = {
-        {kFloyd, RunFloyd, 33, 0},
-        {kHoare, RunHoare, 0, 0},
-        {kHoareRandom, RunHoareRandom, 0, 22},  // as many as the animated run's activations
+        {kFloyd, RunFloyd, 0},
+        {kHoare, RunHoare, 0},
+        {kHoareRandom, RunHoareRandom, 22},  // as many as the animated run's activations
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -264,7 +263,7 @@ TEST(HeapQuick, SilentRunsSortWithoutShowingAnything) {
         c.routine(s.program().run);
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
-        EXPECT_EQ(s.listing().items.size(), c.listingLines);
+        EXPECT_TRUE(s.listing().items.empty());
         EXPECT_TRUE(s.watchTable().all().empty());
         EXPECT_TRUE(s.announced().empty());
         EXPECT_EQ(s.slept(), 0);

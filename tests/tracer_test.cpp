@@ -42,7 +42,11 @@ TEST(Watch, RowsAreKeyedByNameIgnoringLetterCase) {
     c.trace.show("new", "1");
     EXPECT_EQ(s.watchTable().all(), want);
 
-    c.trace.clear();  // whatever the run mode is
+    // A routine run by a preset cannot empty what the user reads either.
+    c.trace.clear();
+    EXPECT_EQ(s.watchTable().all(), want);
+    c.mode.setSilent(false);
+    c.trace.clear();
     EXPECT_TRUE(s.watchTable().all().empty());
 }
 

@@ -16,7 +16,7 @@
 #include "app/command.h"
 #include "app/qt/appearance.h"
 #include "app/qt/main_window.h"
-#include "app/starting_row.h"
+#include "app/words.h"
 
 int main(int argc, char** argv) {
     std::string_view language = "ru";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tracer/tracer.h"
 
+#include "text/utf8.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +12,9 @@ Tracer::Tracer(Toolkit& toolkit, const RunMode& mode, const TraceViews& views)
     : toolkit_(toolkit), mode_(mode), views_(views) {}
 
 void Tracer::clear() {
+    // A routine run by a preset or after a Finish shows nothing: the listing
+    // stays the one the user reads.
+    if (!mode_.traced()) return;
     lines_.clear();
     current_ = -1;
     rows_.clear();
@@ -22,6 +27,7 @@ void Tracer::clear() {
 }
 
 void Tracer::addLine(const std::string& text, bool executable) {
+    if (!mode_.traced()) return;
     lines_.push_back({text, executable});
     if (ticks_.size() < lines_.size()) ticks_.push_back(false);
     if (!mode_.drawn()) return;
@@ -35,18 +41,13 @@ namespace {
 std::vector<std::uint32_t> Folded(const std::string& s) {
     std::vector<std::uint32_t> out;
     for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::uint32_t cp = b;
-        std::size_t len = 1;
-        if (b >= 0xC0 && b < 0xE0 && i + 1 < s.size()) {
-            cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
-            len = 2;
-        }
+        const Utf8Char c = Utf8At(s, i);
+        std::uint32_t cp = c.code;
         if (cp >= 'A' && cp <= 'Z') cp += 'a' - 'A';
         else if (cp >= 0x410 && cp <= 0x42F) cp += 0x20;  // А..Я
         else if (cp == 0x401) cp = 0x451;                 // Ё
         out.push_back(cp);
-        i += len;
+        i += c.length ? c.length : 1;
     }
     return out;
 }
@@ -85,7 +86,7 @@ void Tracer::resetStepping() {
     if (!mode_.drawn()) return;
     views_.pause->setEnabled(true);
     views_.next->setEnabled(false);
-    views_.resume->setEnabled(false);
+    views_.continueRun->setEnabled(false);
 }
 
 void Tracer::atLine(LineNumber line) {
@@ -126,7 +127,7 @@ void Tracer::arriveAt(long n, std::function<void()> arrive) {
 void Tracer::setStepButtons(bool atStop) {
     views_.pause->setEnabled(!atStop);
     views_.next->setEnabled(atStop);
-    views_.resume->setEnabled(atStop);
+    views_.continueRun->setEnabled(atStop);
     if (views_.back) views_.back->setEnabled(atStop && backPossible && backPossible());
 }
 
@@ -175,21 +176,21 @@ void Tracer::next() {
     proceed = true;
     paused = true;
     views_.next->setEnabled(false);
-    views_.resume->setEnabled(false);
+    views_.continueRun->setEnabled(false);
     if (views_.back) views_.back->setEnabled(false);
 }
 
-void Tracer::resume() {
+void Tracer::continueRun() {
     proceed = true;
     paused = false;
     views_.next->setEnabled(false);
-    views_.resume->setEnabled(false);
+    views_.continueRun->setEnabled(false);
     if (views_.back) views_.back->setEnabled(false);
 }
 
 void Tracer::leaveForBack() {
     views_.next->setEnabled(false);
-    views_.resume->setEnabled(false);
+    views_.continueRun->setEnabled(false);
     if (views_.back) views_.back->setEnabled(false);
 }
 

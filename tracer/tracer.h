@@ -21,7 +21,7 @@ struct TraceViews {
     WatchControl* watch = nullptr;
     ButtonControl* pause = nullptr;
     ButtonControl* next = nullptr;
-    ButtonControl* resume = nullptr;        // "Continue"
+    ButtonControl* continueRun = nullptr;
     ButtonControl* back = nullptr;          // none: a screen without Back
     AnnouncerControl* announcer = nullptr;  // none: stops are not announced
 };
@@ -54,8 +54,9 @@ public:
     Tracer(const Tracer&) = delete;
     Tracer& operator=(const Tracer&) = delete;
 
-    // The listing and the watch, emptied. Off stage (a replay builds the
-    // same listing again) the user's ticks and what the last stop said stay.
+    // The listing and the watch, emptied; nothing unless the run is traced.
+    // Off stage (a replay builds the same listing again) the user's ticks and
+    // what the last stop said stay.
     void clear();
     void addLine(const std::string& text, bool executable);
     // Shows a variable in the watch: its row is updated, or appended when
@@ -77,7 +78,7 @@ public:
     // The user's stepping commands.
     void pause();
     void next();
-    void resume();
+    void continueRun();
     // Back was asked for at this stop: the wait ends, and so do Next,
     // Continue and Back.
     void leaveForBack();

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/moment.h"
-#include "app/starting_row.h"
+#include "app/words.h"
 
 namespace varno {
 

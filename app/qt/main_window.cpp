@@ -24,6 +24,8 @@
 #include "algorithms/entries.h"
 #include "app/command.h"
 #include "app/layout.h"
+#include "app/spoken.h"
+#include "app/places.h"
 #include "app/wiring.h"
 #include "app/qt/appearance.h"
 #include "app/qt/icon.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/starting_row.h"
+#include "app/words.h"
 
 namespace varno::web {
 

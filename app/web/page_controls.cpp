@@ -9,6 +9,8 @@
 
 #include "algorithms/entries.h"
 #include "app/layout.h"
+#include "app/spoken.h"
+#include "app/places.h"
 #include "app/web/page_facts.h"
 #include "app/wiring.h"
 

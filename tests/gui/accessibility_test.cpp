@@ -13,6 +13,7 @@
 #include "app/command.h"
 #include "app/headless.h"
 #include "app/layout.h"
+#include "app/places.h"
 #include "board/board.h"
 #include "harness.h"
 

@@ -20,6 +20,7 @@
 #include "algorithms/entries.h"
 #include "app/command.h"
 #include "app/layout.h"
+#include "app/places.h"
 #include "app/qt/icon.h"
 #include "harness.h"
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/layout.h"
+#include "app/places.h"
 #include "app/wiring.h"
 #include "app/qt/appearance.h"
 #include "board/board.h"

@@ -17,6 +17,7 @@
 #include "algorithms/entries.h"
 #include "app/headless.h"
 #include "app/layout.h"
+#include "app/places.h"
 #include "harness.h"
 
 namespace varno::guitest {
@@ -99,7 +100,7 @@ TEST_P(Fit, TheWatchsHeadersFitTheirColumns) {
 // the listing's width beside its check box.
 TEST_P(Fit, EveryListingLineFitsTheListing) {
     auto* list = find<QListWidget>("listing");
-    HeadlessProgram headless(Catalogue::For(language()));
+    PlainToolkit headless({}, Catalogue::For(language()));
     for (int entry = 0; entry < kEntryCount; ++entry) {
         if (!RoutineFor(entry)) continue;
         headless.run(entry);

@@ -11,6 +11,7 @@
 
 #include "algorithms/entries.h"
 #include "app/layout.h"
+#include "app/places.h"
 #include "app/qt/appearance.h"
 #include "board/board.h"
 #include "harness.h"

@@ -14,6 +14,7 @@
 #include "algorithms/entries.h"
 #include "app/headless.h"
 #include "app/layout.h"
+#include "app/places.h"
 #include "harness.h"
 
 namespace varno::guitest {
@@ -174,7 +175,7 @@ TEST_F(RunTest, AFailingRunIsReportedAndTheWindowStaysUsable) {
 // What the user can see of a program's state, and what the next click can do.
 std::string Seen(Program& p) {
     std::string out;
-    for (int i = 0; i < kCols; ++i) out += std::to_string(p.board.at(kSortedRow, i).value) + " ";
+    for (int i = 0; i < kCols; ++i) out += std::to_string(p.board.at(kRowBeingSorted, i).value) + " ";
     out += "| " + p.views.board.comparisons->caption() + " " + p.views.board.exchanges->caption();
     out += p.trace.paused ? " paused" : "";
     out += p.trace.proceed ? " proceed" : "";
@@ -199,7 +200,7 @@ TEST_F(RunTest, EveryButtonDoesTheCommandItsCaptionNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         SetUp();
-        HeadlessProgram headless;
+        PlainToolkit headless;
         Shuffle(program());
         Shuffle(headless.program());
         chooseSelection();

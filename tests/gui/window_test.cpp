@@ -15,6 +15,7 @@
 
 #include "algorithms/entries.h"
 #include "app/layout.h"
+#include "app/spoken.h"
 #include "app/qt/icon.h"
 #include "harness.h"
 

@@ -24,6 +24,7 @@
 #include "algorithms/entries.h"
 #include "app/headless.h"
 #include "app/layout.h"
+#include "app/places.h"
 #include "app/qt/appearance.h"
 #include "app/qt/main_window.h"
 #include "read_back.h"

@@ -7,12 +7,18 @@
 
 #include "app/command.h"
 #include "app/layout.h"
+#include "app/places.h"
 #include "board/board.h"
 
 namespace varno::sim {
 
 Sim::Sim(const StandIns& standIns, const Catalogue& texts)
-    : controls_(standIns, texts), program_(*this, controls_.views(), texts) {}
+    : PlainToolkit(
+          [this, standIns](Views& v) {
+              v.listing = &logged;
+              if (standIns) standIns(v);
+          },
+          texts) {}
 
 Sim::~Sim() = default;
 
@@ -132,13 +138,13 @@ std::optional<std::string> Sim::watch(const std::string& name) const {
 }
 
 long Sim::timesAnnounced(int line) const {
-    auto it = controls_.listing.timesShown.find(line);
-    return it == controls_.listing.timesShown.end() ? 0 : it->second;
+    auto it = logged.timesShown.find(line);
+    return it == logged.timesShown.end() ? 0 : it->second;
 }
 
 void Sim::clearLog() {
-    controls_.listing.log.clear();
-    controls_.listing.timesShown.clear();
+    logged.log.clear();
+    logged.timesShown.clear();
 }
 
 PlainBar& Sim::barOf(int row, int index) {
@@ -200,10 +206,10 @@ std::string Sim::describe() {
     for (const auto& [name, value] : controls_.watch.all()) out << "watch shown " << name << " = " << value << "\n";
     for (int n = 0; n < t.lineCount(); ++n)
         out << "line " << n << (t.ticked(n) ? " ticked " : " ") << t.lineText(n) << "\n";
-    for (const PlainListing::Item& item : controls_.listing.items)
+    for (const PlainListing::Item& item : logged.items)
         out << "line shown" << (item.enabled ? "" : " greyed") << (item.checked ? " ticked " : " ") << item.text
             << "\n";
-    out << "current line " << t.currentLine() << " selected " << controls_.listing.selected << "\n";
+    out << "current line " << t.currentLine() << " selected " << logged.selected << "\n";
     out << "paused " << t.paused << " proceed " << t.proceed << " waiting " << t.waitDepth << "\n";
     for (const CommandBinding& b : kCommands)
         out << "button " << b.what << (enabled(b.command) ? " on" : " off") << "\n";

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The deterministic simulation: the headless program's plain controls, a
+// The deterministic simulation: the plain toolkit's plain controls, a
 // virtual clock, and user actions delivered at chosen moments from inside
 // processMessages, so a test runs a whole animated run with clicks in
 // milliseconds of real time.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,18 +53,36 @@ struct Do {
 };
 using Action = std::variant<Click, Tick, Choose, Close, Do>;
 
-class Sim : public Toolkit {
+// The listing as the simulation keeps it: what it shows, and every line
+// announced, so a test can ask what was shown and when.
+class LoggedListing final : public PlainListing {
+public:
+    void select(int line) override {
+        PlainListing::select(line);
+        log.push_back(line);
+        ++timesShown[line];
+        if (onSelect) onSelect(line);
+    }
+    std::vector<int> log;            // every announced line, in order
+    std::map<int, long> timesShown;  // announcements per line
+    // A test's look at each selection, before the run decides to stop there.
+    std::function<void(int)> onSelect;
+};
+
+// Made before the toolkit's controls, which it stands in for.
+struct SimListing {
+    LoggedListing logged;
+};
+
+class Sim : private SimListing, public PlainToolkit {
 public:
     // Stand-ins take the place of plain controls before the program is made.
     // In Russian unless given the catalogue of another language.
     explicit Sim(const StandIns& standIns = {}, const Catalogue& texts = {});
     ~Sim() override;
 
-    Program& program() { return program_; }
-
     // Toolkit
     void processMessages() override;
-    Micros now() override { return clock_.now(); }
     void sleep(int ms) override;
     void awaitGlideTick(Micros tick) override;
     void closeWindow() override { closed_ = true; }
@@ -95,9 +114,9 @@ public:
     std::string exchanges() { return controls_.exchanges().caption(); }
     std::optional<std::string> watch(const std::string& name) const;
     const PlainWatch& watchTable() const { return controls_.watch; }
-    PlainListing& listing() { return controls_.listing; }
-    int selectedLine() const { return controls_.listing.selected; }
-    const std::vector<int>& announced() const { return controls_.listing.log; }
+    LoggedListing& listing() { return logged; }
+    int selectedLine() const { return logged.selected; }
+    const std::vector<int>& announced() const { return logged.log; }
     long timesAnnounced(int line) const;
     // What a screen reader was told, in order (not cleared with the log).
     const std::vector<std::string>& spoken() const { return controls_.announcer.said; }
@@ -147,10 +166,6 @@ private:
     void checkTimeLimit();
 
     void noteFinish();
-
-    VirtualClock clock_;
-    PlainControls controls_;
-    Program program_;
 
     long long slept_ = 0;
     long glideTicks_ = 0;

@@ -45,7 +45,7 @@ int main() {
     for (int entry = 0; entry < varno::kEntryCount; ++entry) {
         if (!varno::RoutineFor(entry)) continue;
         for (const Input& in : inputs) {
-            varno::HeadlessProgram p;
+            varno::PlainToolkit p;
             varno::PlaceStartingRow(p.program(), in.row);
             p.run(entry);
             const varno::Board& b = p.program().board;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/moment.h"
-#include "app/starting_row.h"
+#include "app/words.h"
 #include "sim/sim.h"
 
 namespace {

@@ -21,15 +21,10 @@ std::string Format(double v) {
     return text;
 }
 
-bool ParseInt(std::string_view text, int* value) {
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *value);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
 std::string ParseFps(std::string_view text, int* fps) {
-    int v;
-    if (!ParseInt(text, &v)) return "--fps: " + Quoted(text) + " is not a whole number";
+    const std::optional<int> whole = WholeNumber<int>(text);
+    if (!whole) return "--fps: " + Quoted(text) + " is not a whole number";
+    const int v = *whole;
     if (v < kMinFps || v > kMaxFps)
         return "--fps " + std::string(text) + " is out of range (" + std::to_string(kMinFps) + " to " +
                std::to_string(kMaxFps) + ")";

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/starting_row.h"
+#include "app/words.h"
 
 namespace varno::record {
 

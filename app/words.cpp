@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/starting_row.h"
+#include "app/words.h"
 
 #include <cctype>
 #include <charconv>
@@ -8,40 +8,10 @@
 #include <cstdlib>
 
 #include "algorithms/entries.h"
-#include "app/command.h"
-#include "app/program.h"
 #include "text/catalogue.h"
+#include "text/utf8.h"
 
 namespace varno {
-
-namespace {
-
-// How many bytes the well-formed UTF-8 character at s[i] takes, or 0 when
-// the bytes there are not one (a stray continuation byte, an overlong form,
-// a surrogate, a cut-off sequence).
-std::size_t CharacterAt(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const unsigned char c = b(0);
-    if (c < 0x80) return 1;
-    std::size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else return 0;
-    if (s.size() - i < n || b(1) < lo || b(1) > hi) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if ((b(k) & 0xC0) != 0x80) return 0;
-    return n;
-}
-
-}  // namespace
 
 std::string Quoted(std::string_view s) {
     constexpr std::size_t kLongest = 60;  // characters shown, an escape counting as its four
@@ -49,7 +19,7 @@ std::string Quoted(std::string_view s) {
     std::size_t i = 0;
     for (std::size_t shown = 0; i < s.size() && shown < kLongest;) {
         const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = CharacterAt(s, i);
+        const std::size_t n = Utf8At(s, i).length;
         // Control bytes and bytes that are no character are shown by value:
         // a terminal would act on the one and mangle the other.
         if (n == 0 || c < 0x20 || c == 0x7f) {
@@ -71,13 +41,6 @@ std::string Quoted(std::string_view s) {
 
 namespace {
 
-std::optional<int> Whole(std::string_view s) {
-    int v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
 template <class T>
 Parsed<T> Refuse(std::string why) {
     return {std::nullopt, std::move(why)};
@@ -91,7 +54,7 @@ Parsed<StartingRow> Permutation(std::string_view text) {
     for (;;) {
         const std::size_t comma = text.find(',', from);
         const std::string_view item = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
-        const std::optional<int> v = Whole(item);
+        const std::optional<int> v = WholeNumber<int>(item);
         if (!v || *v < 1 || *v > 26) return Refuse<StartingRow>(Quoted(item) + " is not a number from 1 to 26");
         if (seen[static_cast<std::size_t>(*v)])
             return Refuse<StartingRow>(std::to_string(*v) + " appears twice; each of 1..26 must appear once");
@@ -119,7 +82,7 @@ Parsed<StartingRow> ParseStartingRow(std::string_view text) {
     if (text == "random" || text.starts_with("random:")) {
         row.kind = StartingRow::Kind::Shuffled;
         if (text == "random") return {row, {}};
-        const std::optional<int> k = Whole(text.substr(7));
+        const std::optional<int> k = WholeNumber<int>(text.substr(7));
         if (!k || *k < 1 || *k > kMaxShuffles)
             return Refuse<StartingRow>(Quoted(text) + ": K in random:K must be a whole number from 1 to " +
                                        std::to_string(kMaxShuffles));
@@ -143,7 +106,7 @@ std::string EntryIds() {
 }
 
 Parsed<int> ParseEntry(std::string_view text) {
-    if (const std::optional<int> n = Whole(text)) {
+    if (const std::optional<int> n = WholeNumber<int>(text)) {
         if (*n < 0 || *n >= kEntryCount)
             return Refuse<int>(std::to_string(*n) + ": the list's numbers run from 0 to " +
                                std::to_string(kEntryCount - 1));
@@ -214,7 +177,7 @@ Parsed<std::vector<int>> ParseLines(std::string_view text) {
     for (;;) {
         const std::size_t comma = text.find(',', from);
         const std::string_view item = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
-        const std::optional<int> v = Whole(item);
+        const std::optional<int> v = WholeNumber<int>(item);
         if (!v || *v < 1 || *v > 1000)
             return Refuse<std::vector<int>>(Quoted(item) + " is not a line of a listing: a whole number from 1");
         lines.push_back(*v);
@@ -225,37 +188,9 @@ Parsed<std::vector<int>> ParseLines(std::string_view text) {
 }
 
 Parsed<std::uint32_t> ParseSeed(std::string_view text) {
-    std::uint32_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return Refuse<std::uint32_t>(Quoted(text) + " is not a seed: a whole number from 0 to 4294967295");
-    return {v, {}};
-}
-
-void PlaceStartingWords(Program& p, const StartingWords& words) {
-    PlaceStartingRow(p, words.row);
-    if (words.seed) p.random.seed = *words.seed;
-}
-
-void PlaceStartingRow(Program& p, const StartingRow& row) {
-    switch (row.kind) {
-        case StartingRow::Kind::Ascending: Click(p, Command::Ascending); break;
-        case StartingRow::Kind::Descending: Click(p, Command::Descending); break;
-        case StartingRow::Kind::Shuffled:
-            for (int n = 0; n < row.shuffles; ++n) Click(p, Command::Shuffle);
-            break;
-        case StartingRow::Kind::Given: {
-            p.shufflesFromStart = -1;
-            const SilentScope silent(p.mode);
-            for (int i = 0; i < kCols; ++i)
-                for (int j = i; j < kCols; ++j)
-                    if (p.board.at(kSortedRow, j).value == row.values[static_cast<std::size_t>(i)]) {
-                        p.board.exchange(0, i, 0, j);
-                        break;
-                    }
-            break;
-        }
-    }
+    const std::optional<std::uint32_t> v = WholeNumber<std::uint32_t>(text);
+    if (!v) return Refuse<std::uint32_t>(Quoted(text) + " is not a seed: a whole number from 0 to 4294967295");
+    return {*v, {}};
 }
 
 }  // namespace varno

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace varno {
-
-class Program;
 
 // What row 0 holds when a run begins: a preset's order, or values given one
 // by one (a permutation of 1 .. 26).
@@ -32,6 +31,16 @@ struct StartingWords {
     StartingRow row;
     std::optional<std::uint32_t> seed;
 };
+
+// A whole number of type T written as such: digits (and a minus sign, for a
+// signed T), nothing before or after, within T's range.
+template <class T>
+std::optional<T> WholeNumber(std::string_view text) {
+    T v{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
 
 // "random:K" asks for the K-th shuffle in a row, and all K are made before
 // the run begins (101 exchanges each): beyond this a page or a recording
@@ -87,12 +96,5 @@ std::string Quoted(std::string_view text);
 
 // Every entry's id in the list's order, separated by ", ".
 std::string EntryIds();
-
-// Puts row 0 into the starting order the way the window's buttons would;
-// given values are placed by silent exchanges, counting nothing. Expects
-// every value in row 0, as it is between runs.
-void PlaceStartingRow(Program& p, const StartingRow& row);
-// The same, and the generator set where the words say.
-void PlaceStartingWords(Program& p, const StartingWords& words);
 
 }  // namespace varno

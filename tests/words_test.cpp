@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words from outside (the page's address, the recorder's arguments):
 // what each accepted form puts on row 0, and the one line each refusal says.
-#include "app/starting_row.h"
+#include "app/words.h"
 
 #include <gtest/gtest.h>
 
