@@ -206,12 +206,14 @@ var VarnoPage = (function () {
   // browser tells of a turn by a resize event a frame or more after the
   // page has its new width.
   let fittedWidth = 0;
-  function fit() {
+  // `measure`: the screen may have changed (a turn, a resize, a switch of
+  // layouts), so the page is measured anew.
+  function fit(measure) {
     if (!windowLayout) return;
     const touch = !windowLayout.matches;
     document.documentElement.classList.toggle('touch', touch);
     if (touch) {
-      fitTouch();
+      fitTouch(measure !== false);
       return;
     }
     const scale = Math.min(window.innerWidth / facts.width, window.innerHeight / facts.height);
@@ -226,7 +228,7 @@ var VarnoPage = (function () {
     refitDue = true;
     requestAnimationFrame(function () {
       refitDue = false;
-      fit();
+      fit(false);
     });
   }
 
@@ -251,30 +253,45 @@ var VarnoPage = (function () {
   function sortedRowEnd() {
     return named.firstAuxRowCaption ? parseFloat(named.firstAuxRowCaption.style.top) : 0;
   }
-  function fitTouch() {
+  // The page's measures the fit needs, taken when the screen changes: while
+  // the page opens it holds next to nothing, and a fit in the middle of a
+  // run, or in the frame after opening, then lays nothing out by itself.
+  // The heights are the touch layout's own (style.css).
+  let measures = null;
+  function fitTouch(measure) {
     area.style.transform = area.style.left = area.style.top = '';
-    if (!barArea) return;
-    // Everything is read before anything is written, so that the page is
-    // laid out once here and once more for its next frame.
     const root = document.documentElement;
-    const vv = window.visualViewport;
-    // The screen's height at the scale the page is laid out for: a pinch
-    // zoom changes nothing here.
-    const h = vv ? vv.height * vv.scale : window.innerHeight;
-    fittedWidth = root.clientWidth;
-    const style = getComputedStyle(area);
-    const pad = parseFloat(style.paddingLeft),
-      rowGap = parseFloat(style.rowGap),
-      columnGap = parseFloat(style.columnGap);
-    const tall = function (name) {
-      return named[name] ? named[name].getBoundingClientRect().height : 0;
-    };
+    if (measure || !measures) {
+      const style = getComputedStyle(root);
+      const length = function (name) {
+        return parseFloat(style.getPropertyValue(name));
+      };
+      const vv = window.visualViewport;
+      measures = {
+        // The screen's height at the scale the page is laid out for: a
+        // pinch zoom changes nothing here.
+        height: vv ? vv.height * vv.scale : window.innerHeight,
+        width: root.clientWidth,
+        gap: length('--gap'),
+        columnGap: length('--column-gap'),
+        line: length('--line'),
+        target: length('--target'),
+      };
+    }
+    if (!barArea) return;
+    const h = measures.height;
+    fittedWidth = measures.width;
+    const pad = measures.gap,
+      rowGap = measures.gap,
+      columnGap = measures.columnGap;
     const sideways = fittedWidth > h;
     const roomy = Math.min(fittedWidth, h) >= 600;
-    // What the view holds besides the bars and the band, with the gaps
-    // between them and a gap's margin above and below.
-    let fixed = tall('comparisonsCaption') + tall('listingCaption') + tall('next') + 4 * rowGap;
-    if (roomy) fixed += tall('watchCaption') + WATCH_HEIGHT + 2 * rowGap;
+    // What the view holds besides the bars and the band (the counters'
+    // row, the listing's caption, the stepping buttons; on a tablet the
+    // watch's caption and the watch), with the gaps between them and a
+    // gap's margin above and below.
+    let fixed = 2 * measures.line + measures.target + 4 * rowGap;
+    if (roomy) fixed += measures.line + WATCH_HEIGHT + 2 * rowGap;
     const rowOne = sortedRowEnd();
     const single = sortedRowOnly && rowOne > 0;
     const width = parseFloat(barArea.style.width);
@@ -491,7 +508,7 @@ var VarnoPage = (function () {
       // other rows are in use from now on.
       if (sortedRowOnly && sortedRowEnd() > 0 && top + parseFloat(s.height) > sortedRowEnd()) {
         sortedRowOnly = false;
-        fit();
+        fit(false);
       }
     },
     barColour: function (id, colour) {
@@ -508,7 +525,7 @@ var VarnoPage = (function () {
       if (els[id] === named.finish) {
         if (!sortedRowOnly && !belowSortedRow()) {
           sortedRowOnly = true;
-          fit();
+          fit(false);
         }
         present();
       }
