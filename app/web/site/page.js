@@ -337,9 +337,8 @@ var VarnoPage = (function () {
     requestAnimationFrame(function () {
       presenting = false;
       const vv = window.visualViewport;
-      if (vv && vv.scale > 1.01) return;
-      const gap = parseFloat(getComputedStyle(area).rowGap);
-      const top = Math.round(barArea.getBoundingClientRect().top + window.scrollY - gap);
+      if ((vv && vv.scale > 1.01) || !document.documentElement.classList.contains('touch')) return;
+      const top = Math.round(barArea.getBoundingClientRect().top + window.scrollY - measures.gap);
       if (Math.abs(window.scrollY - top) >= 1) window.scrollTo({ top: top, behavior: 'instant' });
     });
   }
