@@ -274,7 +274,8 @@ async function phone() {
     await page.addInitScript(countTimers);
     await page.goto(url + '?entry=bubble&input=desc');
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    // A finger's taps where the buttons are, found before the slowdown:
+    // A finger's taps where the buttons are, found before the slowdown (with
+    // the page at its top):
     // Playwright's checks before a locator's tap run script in the page's
     // own thread, and at 4 x they alone are tasks over 50 ms.
     const at = async (name) => {
@@ -290,6 +291,9 @@ async function phone() {
     await page.evaluate(stampMoves);
     await start();
     await page.waitForTimeout(15000);
+    // Finish stands above the stepping view, which the page scrolled into
+    // place as the run began: the student scrolls back up, then taps it.
+    await page.evaluate(() => window.scrollTo(0, 0));
     await finish();
     await until(page, () => !document.getElementById('start').disabled);
     await longTasksRow(page, 'tasks over 50 ms in 15 s of a run and its Finish, at 4 x');
