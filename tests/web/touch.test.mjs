@@ -307,14 +307,14 @@ function addBack() {
   document.getElementById('continue').after(back);
 }
 
-// Holds a run at its first wait, long enough for a tap on Pause, once each
-// time the test arms it.
+// While the test has it armed, holds a run at each of its waits for a
+// moment: a tap on Pause then lands before the run has gone far, however
+// slow the machine.
 function holdWhenArmed() {
   window.varnoWaitHook = () => {
     if (!window.holdArmed) return 0;
-    window.holdArmed = false;
     window.held = true;
-    return 800;
+    return 100;
   };
 }
 
@@ -405,6 +405,7 @@ async function stepView({ after, tablet }) {
   spanned.push(next.getBoundingClientRect());
   const r = next.getBoundingClientRect();
   return {
+    seen: window.stopsSeen,
     faults,
     spread,
     span: Math.round(Math.max(...spanned.map((s) => s.bottom)) - Math.min(...spanned.map((s) => s.top))),
@@ -413,7 +414,10 @@ async function stepView({ after, tablet }) {
 }
 
 test('stepping by taps, the bars in use, the current line with its neighbours, the stepping buttons and the counters are in one view at every stop', async (t) => {
-  const rows = ['| viewport | entry | widest span of bars, current line and Next | stops |', '|---|---|---|---|'];
+  const rows = [
+    '| viewport | entry | span of bars, current line and Next at the last stop | widest at any stop |',
+    '|---|---|---|---|',
+  ];
   for (const v of VIEWS) {
     const name = `${v.width}x${v.height}`;
     const page = await h.open('?entry=insertion&input=random&clock=virtual', {
@@ -460,15 +464,20 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       await page.waitForFunction(() => window.held);
       let after = await page.evaluate(() => window.stopsSeen);
       await tap('pause');
-      let widest = 0;
+      await page.evaluate(() => {
+        window.holdArmed = false;
+      });
+      let widest = 0,
+        last = 0;
       let spread = false;
       for (let stop = 0; stop <= 12; ++stop) {
         const at = await page.evaluate(stepView, { after, tablet: !!v.tablet });
         assert.deepEqual(at.faults, [], `${name}, ${entry}, stop ${stop}`);
         widest = Math.max(widest, at.span);
+        last = at.span;
         spread ||= at.spread;
         if (stop === 12) break;
-        after = await page.evaluate(() => window.stopsSeen);
+        after = at.seen;
         if (stop === 6) {
           // Scrolled away on purpose, to the rest of the page; the next
           // stop brings the view back. Next by its key this once.
@@ -478,7 +487,7 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       }
       // The external sort's values went out into the other rows.
       assert.equal(spread, entry === 'natural_merge', `${name}, ${entry}`);
-      rows.push(`| ${name} | ${entry} | ${widest} px | 13 |`);
+      rows.push(`| ${name} | ${entry} | ${last} px | ${widest} px |`);
     }
     assert.deepEqual(page.messages, [], name);
     await page.context().close();
