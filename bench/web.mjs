@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's performance figures in headless chromium on localhost, as rows
 // of the page's table in docs/performance.md: transfer size, time to ready, long
-// tasks during a run, the glide pace, timers at rest, WebAssembly memory.
+// tasks during a run, the glide pace, timers at rest, WebAssembly memory; on a
+// phone's budget the first and the repeat visit, long tasks and the glide pace.
 // Usage: node bench/web.mjs <site dir> [--phone: the phone's figures only]
 import { readdirSync, readFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { serve, launch } from '../tests/web/harness.mjs';
@@ -31,6 +34,36 @@ const countTimers = () => {
 };
 
 const { server, url } = await serve(site);
+
+// The site compressed with gzip by the tests' own server.
+async function nodeServer(dir) {
+  const { server, url } = await serve(dir, { gzip: true });
+  return { url, close: () => new Promise((ok) => server.close(ok)) };
+}
+
+// The site served as scripts/web.sh serves it: Python's http.server on a
+// free local port.
+async function pythonServer(dir) {
+  const probe = createServer();
+  await new Promise((ok) => probe.listen(0, '127.0.0.1', ok));
+  const port = probe.address().port;
+  await new Promise((ok) => probe.close(ok));
+  const child = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1'], {
+    cwd: dir,
+    stdio: 'ignore',
+  });
+  const address = `http://127.0.0.1:${port}/`;
+  for (let tries = 0; ; ++tries) {
+    try {
+      await fetch(address);
+      break;
+    } catch (e) {
+      if (tries > 100) throw e;
+      await new Promise((ok) => setTimeout(ok, 50));
+    }
+  }
+  return { url: address, close: async () => child.kill() };
+}
 
 // In the page: every bar's move stamped as it lands, into window.moves.
 function stampMoves() {
@@ -173,40 +206,64 @@ async function phone() {
       isMobile: true,
       hasTouch: true,
     });
-  const readyAfter = (page) => page.evaluate(() => performance.getEntriesByName('varno-ready')[0].startTime);
+  // Ready for a tap: Start and the chooser can be used, as an observer put
+  // in before the page's own scripts sees it.
+  const watchReady = () => {
+    new MutationObserver(() => {
+      const start = document.getElementById('start');
+      const chooser = document.querySelector('#window select');
+      if (!window.readyAt && start && !start.disabled && chooser && chooser.options.length && !chooser.disabled)
+        window.readyAt = performance.now();
+    }).observe(document, { childList: true, subtree: true, attributes: true });
+  };
+  const visit = async (context, address) => {
+    const page = await context.newPage();
+    await slowed(page, true);
+    await page.goto(address);
+    await page.waitForFunction(() => window.readyAt, null, { timeout: 60000, polling: 50 });
+    return page;
+  };
 
-  // First visits, each in a fresh context (nothing cached), then a repeat
-  // visit of the last served by its service worker.
+  // A student's first visit, in a fresh context (nothing cached), and their
+  // next: the first tab closed once the site's service worker is active, the
+  // page opened again in a new one. Served as scripts/web.sh serves the site
+  // (Python's http.server, uncompressed), and compressed as most web
+  // servers send it.
   for (const gzip of [false, true]) {
-    const s = await serve(site, { gzip });
+    const s = gzip ? await nodeServer(site) : await pythonServer(site);
     const first = [],
-      repeat = [];
+      repeat = [],
+      drawn = [];
     for (let n = 0; n < 5; ++n) {
       const context = await phoneContext();
-      const page = await context.newPage();
-      await slowed(page, true);
-      await page.goto(s.url + '?entry=insertion&input=random');
-      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { timeout: 60000 });
-      first.push(await readyAfter(page));
+      await context.addInitScript(watchReady);
+      const page = await visit(context, s.url + '?entry=insertion&input=random');
+      first.push(await page.evaluate(() => window.readyAt));
       // The worker is registered once the page is ready; it keeps the
       // site's files over the same slow network before it is active.
       await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-      const again = await context.newPage();
-      await slowed(again, true);
-      await again.goto(s.url + '?entry=insertion&input=random');
-      await again.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { timeout: 60000 });
-      const fromWorker = await again.evaluate(() => navigator.serviceWorker.controller !== null);
-      if (fromWorker) repeat.push(await readyAfter(again));
+      await page.close();
+      const again = await visit(context, s.url + '?entry=insertion&input=random');
+      if (await again.evaluate(() => navigator.serviceWorker.controller !== null)) {
+        repeat.push(await again.evaluate(() => window.readyAt));
+        // And when the browser first drew it.
+        await again.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length);
+        drawn.push(await again.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+      }
       await context.close();
     }
-    await new Promise((ok) => s.server.close(ok));
+    await s.close();
     const how = gzip ? 'gzip' : 'uncompressed';
+    const each = (xs) => xs.map((x) => x.toFixed(0)).join(' / ');
     row(`first visit to ready for a tap, ${how} (median of 5)`, `${median(first).toFixed(0)} ms`, '<= 2500 ms');
+    row(`  each: ${each(first)} ms`, '', '');
     row(
       `repeat visit from the service worker, ${how} (median of ${repeat.length})`,
       repeat.length ? `${median(repeat).toFixed(0)} ms` : 'no worker',
       '<= 1000 ms',
     );
+    row(`  each: ${each(repeat)} ms`, '', '');
+    row(`  drawn first (first contentful paint, median)`, `${median(drawn).toFixed(0)} ms`, '');
   }
 
   // A real-time run in the touch layout at 4 x: long tasks from Start on,
@@ -217,7 +274,8 @@ async function phone() {
     await page.addInitScript(countTimers);
     await page.goto(url + '?entry=bubble&input=desc');
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    // A finger's taps where the buttons are, found before the slowdown:
+    // A finger's taps where the buttons are, found before the slowdown (with
+    // the page at its top):
     // Playwright's checks before a locator's tap run script in the page's
     // own thread, and at 4 x they alone are tasks over 50 ms.
     const at = async (name) => {
@@ -233,6 +291,9 @@ async function phone() {
     await page.evaluate(stampMoves);
     await start();
     await page.waitForTimeout(15000);
+    // Finish stands above the stepping view, which the page scrolled into
+    // place as the run began: the student scrolls back up, then taps it.
+    await page.evaluate(() => window.scrollTo(0, 0));
     await finish();
     await until(page, () => !document.getElementById('start').disabled);
     await longTasksRow(page, 'tasks over 50 ms in 15 s of a run and its Finish, at 4 x');

@@ -4,7 +4,9 @@
 # (bench/web.mjs) as rows of the tables in docs/performance.md, the desktop's
 # and then a phone's budget. About four minutes after the build: one run is
 # watched in real time for 20 s, a glide measure 9 s, the page at rest 10 s,
-# then ten visits over an emulated slow network and a run at 4 x slowdown.
+# then ten first visits and their repeat visits over an emulated slow
+# network (half of them served as scripts/web.sh serves the site) and a run
+# at 4 x slowdown.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/deps.sh

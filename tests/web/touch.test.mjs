@@ -206,12 +206,16 @@ test(
       mobile: true,
       init: holdInGlides,
     });
-    // Where the bars stand in the program's own coordinates, and how wide the
+    // Where the bars stand in the program's own coordinates, and where the
     // bar area is drawn.
     const bars = () =>
       page.evaluate(() => [...document.querySelectorAll('#barArea .bar')].map((b) => [b.offsetLeft, b.offsetTop]));
-    const drawnWidth = () => page.evaluate(() => document.getElementById('barArea').getBoundingClientRect().width);
-    const upright = await drawnWidth();
+    const drawn = () =>
+      page.evaluate(() => {
+        const r = document.getElementById('barArea').getBoundingClientRect();
+        return { width: r.width, height: r.height };
+      });
+    const upright = await drawn();
     await button(page, 'Запустить').tap();
     for (const [held, width, height] of [
       [1, 844, 390],
@@ -228,9 +232,15 @@ test(
       );
       assert.ok(await touchLayout(page));
       assert.deepEqual(await bars(), before, `turned to ${width}x${height}`);
-      const drawn = await drawnWidth();
-      if (width > height) assert.ok(drawn > upright * 1.5, `the bar area drawn ${drawn} px wide sideways`);
-      else assert.equal(drawn, upright);
+      const now = await drawn();
+      // Sideways the bars take the left-hand part of the screen, its whole
+      // height at most; upright again, the width as before.
+      if (width > height)
+        assert.ok(
+          now.width < width / 2 && now.height <= height && now.height > upright.height * 0.5,
+          `the bar area drawn ${now.width} x ${now.height} px sideways`,
+        );
+      else assert.deepEqual(now, upright);
       assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width);
     }
     await page.waitForFunction(ended, null, { timeout: 120000 });
@@ -273,4 +283,246 @@ test("a tap during a routine's pause is held like a click: neither lost nor acte
   assert.ok(during.pauseEnabled, 'acted on during the pause');
   await page.waitForFunction(() => !document.getElementById('next').disabled, null, { timeout: 5000 });
   assert.equal(await page.evaluate(() => VarnoPage.pause().queued), 0);
+});
+
+// The stepping view, at the sizes a phone's or a tablet's browser leaves a
+// page beside its own toolbars, either way up.
+const VIEWS = [
+  { width: 390, height: 664, scale: 3 },
+  { width: 360, height: 560, scale: 3 },
+  { width: 412, height: 780, scale: 3 },
+  { width: 844, height: 340, scale: 3 },
+  { width: 1024, height: 700, scale: 2, tablet: true },
+].flatMap((v) => [v, { ...v, width: v.height, height: v.width }]);
+
+// The stepping row is laid out for a fourth button, Back; a page that has
+// none yet is given a stand-in, made as the other stepping buttons are.
+function addBack() {
+  if (document.getElementById('back')) return;
+  const back = document.createElement('button');
+  back.type = 'button';
+  back.id = 'back';
+  back.textContent = 'Back';
+  back.disabled = true;
+  document.getElementById('continue').after(back);
+}
+
+// While the test has it armed, holds a run at each of its waits for a
+// moment: a tap on Pause then lands before the run has gone far, however
+// slow the machine.
+function holdWhenArmed() {
+  window.varnoWaitHook = () => {
+    if (!window.holdArmed) return 0;
+    window.held = true;
+    return 100;
+  };
+}
+
+// In the page: waits for the stop after `after` announcements and the
+// frame drawn after it, then reads what a student sees. Everything named
+// must lie inside the visual viewport and be what is found at its centre:
+// every slot of the sorted row and every bar holding a value, and once a
+// value stands outside the sorted row every slot of the other rows and the
+// temporary slot too; the current line and two lines either side inside
+// the listing's box; the stepping buttons; both counters with their
+// captions; on a tablet the watch. The span runs from the highest top to
+// the lowest bottom of the sorted row's bars, the current line and Next.
+async function stepView({ after, tablet }) {
+  const next = document.getElementById('next');
+  await new Promise((ok, fail) => {
+    const given = performance.now() + 10000;
+    const poll = () => {
+      if (window.stopsSeen > after && !next.disabled) ok();
+      else if (performance.now() > given) fail(new Error('no stop came'));
+      else setTimeout(poll, 5);
+    };
+    poll();
+  });
+  await new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
+  const vv = visualViewport;
+  const view = {
+    left: vv.offsetLeft,
+    top: vv.offsetTop,
+    right: vv.offsetLeft + vv.width,
+    bottom: vv.offsetTop + vv.height,
+  };
+  const faults = [];
+  const seen = (el, what, within = view) => {
+    const r = el.getBoundingClientRect();
+    const at = `${Math.round(r.left)},${Math.round(r.top)} to ${Math.round(r.right)},${Math.round(r.bottom)}`;
+    if (
+      r.left < within.left - 0.5 ||
+      r.right > within.right + 0.5 ||
+      r.top < within.top - 0.5 ||
+      r.bottom > within.bottom + 0.5
+    )
+      faults.push(`${what} out of view (${at})`);
+    else {
+      const hit = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      if (!hit || !el.contains(hit))
+        faults.push(`${what} covered by ${hit ? hit.id || hit.className || hit.tagName : 'nothing'}`);
+    }
+    return r;
+  };
+  const inSortedRow = (bar) => bar.offsetTop + bar.offsetHeight <= 233;
+  const bars = [...document.querySelectorAll('#barArea .bar')];
+  const spread = bars.some((b) => !b.classList.contains('face') && !inSortedRow(b));
+  const spanned = [];
+  for (const bar of bars)
+    if (spread || inSortedRow(bar) || !bar.classList.contains('face')) {
+      const r = seen(bar, bar.getAttribute('aria-label'));
+      if (inSortedRow(bar)) spanned.push(r);
+    }
+  const current = document.querySelector('#listing li[aria-current="true"]');
+  const box = document.getElementById('listing').getBoundingClientRect();
+  const band = {
+    left: Math.max(box.left, view.left),
+    top: Math.max(box.top, view.top),
+    right: Math.min(box.right, view.right),
+    bottom: Math.min(box.bottom, view.bottom),
+  };
+  const lines = [...current.parentNode.children];
+  const n = lines.indexOf(current);
+  spanned.push(seen(current, `the current line ${n}`, band));
+  for (let k = Math.max(0, n - 2); k <= Math.min(lines.length - 1, n + 2); ++k)
+    if (k !== n) seen(lines[k], `line ${k} beside the current line ${n}`, band);
+  for (const id of [
+    'pause',
+    'next',
+    'continue',
+    'back',
+    'comparisonsCaption',
+    'comparisons',
+    'exchangesCaption',
+    'exchanges',
+  ]) {
+    const el = document.getElementById(id);
+    if (el) seen(el, id);
+  }
+  if (tablet) seen(document.getElementById('watch'), 'the watch');
+  const root = document.documentElement;
+  if (root.scrollWidth > root.clientWidth) faults.push(`the page is ${root.scrollWidth} px wide`);
+  spanned.push(next.getBoundingClientRect());
+  const r = next.getBoundingClientRect();
+  return {
+    seen: window.stopsSeen,
+    faults,
+    spread,
+    span: Math.round(Math.max(...spanned.map((s) => s.bottom)) - Math.min(...spanned.map((s) => s.top))),
+    next: { x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 },
+  };
+}
+
+test('stepping by taps, the bars in use, the current line with its neighbours, the stepping buttons and the counters are in one view at every stop', async (t) => {
+  const rows = [
+    '| viewport | entry | span of bars, current line and Next at the last stop | widest at any stop |',
+    '|---|---|---|---|',
+  ];
+  for (const v of VIEWS) {
+    const name = `${v.width}x${v.height}`;
+    const page = await h.open('?entry=insertion&input=random&clock=virtual', {
+      ...v,
+      mobile: true,
+      init: holdWhenArmed,
+    });
+    await page.evaluate(addBack);
+    await page.evaluate(() => {
+      window.stopsSeen = 0;
+      new MutationObserver(() => ++window.stopsSeen).observe(document.getElementById('announcements'), {
+        childList: true,
+      });
+    });
+    // A finger's tap where the control stands, which must be in view.
+    const tap = async (id) => {
+      const c = await page.evaluate((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        const vv = visualViewport;
+        const x = (r.left + r.right) / 2,
+          y = (r.top + r.bottom) / 2;
+        return { x, y, inside: y > vv.offsetTop && y < vv.offsetTop + vv.height && x > 0 && x < vv.width };
+      }, id);
+      assert.ok(c.inside, `${name}: ${id} is out of view at ${Math.round(c.y)}`);
+      await page.touchscreen.tap(c.x, c.y);
+    };
+    for (const entry of ['insertion', 'natural_merge']) {
+      if (entry !== 'insertion') {
+        // The student scrolls up to the chooser on purpose, ends the run,
+        // shuffles the row and picks the external sort.
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await tap('finish');
+        await page.waitForFunction(ended);
+        await tap('shuffle');
+        await page.waitForFunction(ended);
+        await page.locator('#chooser').selectOption({ label: 'Естественное слияние' });
+        await page.waitForFunction(ended);
+      }
+      await page.evaluate(() => {
+        window.holdArmed = true;
+        window.held = false;
+      });
+      await tap('start');
+      await page.waitForFunction(() => window.held);
+      let after = await page.evaluate(() => window.stopsSeen);
+      await tap('pause');
+      await page.evaluate(() => {
+        window.holdArmed = false;
+      });
+      let widest = 0,
+        last = 0;
+      let spread = false;
+      for (let stop = 0; stop <= 12; ++stop) {
+        const at = await page.evaluate(stepView, { after, tablet: !!v.tablet });
+        assert.deepEqual(at.faults, [], `${name}, ${entry}, stop ${stop}`);
+        widest = Math.max(widest, at.span);
+        last = at.span;
+        spread ||= at.spread;
+        if (stop === 12) break;
+        after = at.seen;
+        if (stop === 6) {
+          // Scrolled away on purpose, to the rest of the page; the next
+          // stop brings the view back. Next by its key this once.
+          await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+          await page.keyboard.press('F8');
+        } else await page.touchscreen.tap(at.next.x, at.next.y);
+      }
+      // The external sort's values went out into the other rows.
+      assert.equal(spread, entry === 'natural_merge', `${name}, ${entry}`);
+      rows.push(`| ${name} | ${entry} | ${last} px | ${widest} px |`);
+    }
+    assert.deepEqual(page.messages, [], name);
+    await page.context().close();
+  }
+  for (const row of rows) t.diagnostic(row);
+});
+
+test('the stepping buttons share their row equally, three or four of them', async () => {
+  const page = await h.open('?entry=bubble', { width: 320, height: 568, scale: 2, mobile: true });
+  const row = () =>
+    page.evaluate(() =>
+      ['pause', 'next', 'continue', 'back']
+        .map((id) => document.getElementById(id))
+        .filter(Boolean)
+        .map((el) => {
+          const r = el.getBoundingClientRect();
+          return { top: r.top, width: Math.round(r.width), height: r.height, fits: el.scrollWidth <= el.clientWidth };
+        }),
+    );
+  const width = await page.evaluate(() => document.getElementById('window').clientWidth);
+  for (const count of [3, 4]) {
+    if (count === 4) await page.evaluate(addBack);
+    const buttons = await row();
+    assert.equal(buttons.length, count);
+    assert.equal(new Set(buttons.map((b) => b.top)).size, 1, `${count}: one row`);
+    assert.ok(
+      Math.max(...buttons.map((b) => b.width)) - Math.min(...buttons.map((b) => b.width)) <= 1,
+      `${count}: widths`,
+    );
+    assert.ok(
+      buttons.every((b) => b.height >= 44 && b.fits),
+      `${count}: ${JSON.stringify(buttons)}`,
+    );
+    // The row filled: the buttons and the gaps between them span the window's width less its margins.
+    const total = buttons.reduce((sum, b) => sum + b.width, 0);
+    assert.ok(total > (width - 16) * 0.9, `${count}: ${total} of ${width} px`);
+  }
 });

@@ -16,6 +16,8 @@ var VarnoPage = (function () {
   let facts = null;
   const area = document.getElementById('window');
   const els = [];
+  // The elements the layout itself looks at, by their names.
+  const named = {};
   let barArea = null;
 
   // While a command runs the module may be suspended in a pause: nothing
@@ -40,6 +42,10 @@ var VarnoPage = (function () {
     if (height !== undefined) el.style.height = height + 'px';
     (parent || area).appendChild(el);
     els.push(el);
+    if (name) named[name] = el;
+    // The touch layout is fitted again to what it holds, once they are all
+    // there: before the next frame.
+    refitSoon();
     return els.length - 1;
   }
 
@@ -111,17 +117,30 @@ var VarnoPage = (function () {
 
   // The current line is scrolled into view once per frame, just before the
   // browser lays the page out anyway: measuring it at every line would make
-  // the browser lay out the whole page hundreds of times a second.
+  // the browser lay out the whole page hundreds of times a second. In the
+  // touch layout's band two lines either side come with it, where the
+  // listing has them: a line is read with what surrounds it.
   let revealing = null;
   function reveal(box, item) {
     if (!revealing)
       requestAnimationFrame(function () {
         const r = revealing;
         revealing = null;
+        const lines = r.item.parentNode.children;
+        const n = Array.prototype.indexOf.call(lines, r.item);
+        const context = document.documentElement.classList.contains('touch') ? 2 : 0;
+        const first = lines[Math.max(0, n - context)];
+        const last = lines[Math.min(lines.length - 1, n + context)];
+        let top = first.offsetTop;
+        let bottom = last.offsetTop + last.offsetHeight;
+        // A band too low for the context shows the current line alone.
+        if (bottom - top > r.box.clientHeight) {
+          top = r.item.offsetTop;
+          bottom = top + r.item.offsetHeight;
+        }
         // Scrolled within the listing only, never the page.
-        if (r.item.offsetTop < r.box.scrollTop) r.box.scrollTop = r.item.offsetTop;
-        else if (r.item.offsetTop + r.item.offsetHeight > r.box.scrollTop + r.box.clientHeight)
-          r.box.scrollTop = r.item.offsetTop + r.item.offsetHeight - r.box.clientHeight;
+        if (top < r.box.scrollTop) r.box.scrollTop = top;
+        else if (bottom > r.box.scrollTop + r.box.clientHeight) r.box.scrollTop = bottom - r.box.clientHeight;
       });
     revealing = { box: box, item: item };
   }
@@ -182,37 +201,21 @@ var VarnoPage = (function () {
 
   // The window's layout with a mouse on a screen wide enough for its text
   // at the size it was drawn for; on a touch screen or a narrower one, the
-  // touch layout (style.css): the same elements in one column, the bar
-  // area stretched to the width. Decided again whenever either changes, so
+  // touch layout (style.css). Decided again whenever either changes, so
   // turning a phone switches layouts in the middle of a run.
   let windowLayout = null;
   // The page's width the touch layout was last fitted to, for tests: the
   // browser tells of a turn by a resize event a frame or more after the
   // page has its new width.
   let fittedWidth = 0;
-  function fit() {
+  // `measure`: the screen may have changed (a turn, a resize, a switch of
+  // layouts), so the page is measured anew.
+  function fit(measure) {
     if (!windowLayout) return;
     const touch = !windowLayout.matches;
     document.documentElement.classList.toggle('touch', touch);
     if (touch) {
-      area.style.transform = area.style.left = area.style.top = '';
-      if (!barArea) return;
-      // The bar area keeps its own coordinates (the program moves the bars
-      // in them) and is drawn stretched: to the width, and in height to a
-      // share of the screen, never so low that the rows' captions no longer
-      // fit between the rows.
-      const margin = parseFloat(getComputedStyle(area).paddingLeft);
-      fittedWidth = document.documentElement.clientWidth;
-      const w = fittedWidth - 2 * margin;
-      const h = window.innerHeight;
-      const width = parseFloat(barArea.style.width),
-        height = parseFloat(barArea.style.height);
-      const kx = Math.min(1.5, w / width);
-      const ky = Math.max(0.55, Math.min(1.15 * kx, (0.7 * h) / height, (h - 2 * margin) / height));
-      barArea.style.setProperty('--kx', kx);
-      barArea.style.setProperty('--ky', ky);
-      barArea.style.setProperty('--shrink-x', width * (kx - 1) + 'px');
-      barArea.style.setProperty('--shrink-y', height * (ky - 1) + 'px');
+      fitTouch(measure !== false);
       return;
     }
     const scale = Math.min(window.innerWidth / facts.width, window.innerHeight / facts.height);
@@ -221,6 +224,134 @@ var VarnoPage = (function () {
     area.style.top = Math.max(0, (window.innerHeight - facts.height * scale) / 2) + 'px';
   }
   window.addEventListener('resize', fit);
+  let refitDue = false;
+  function refitSoon() {
+    if (refitDue) return;
+    refitDue = true;
+    requestAnimationFrame(function () {
+      refitDue = false;
+      fit(false);
+    });
+  }
+
+  // The touch layout's stepping view is as high as the screen: the bars,
+  // the counters, the band of the listing and the stepping buttons (and on
+  // a tablet the watch) are seen together, with no scrolling between two
+  // taps. Upright they lie in one column, the bar area stretched to the
+  // width and in height to what the rest leaves; sideways the bar area
+  // takes the screen's height on the left. The bar area keeps its own
+  // coordinates (the program moves the bars in them) and is only drawn
+  // stretched.
+  // Lines of the listing in the band, at the least: the current one and two
+  // either side, each wrapped once at most (down to 320 px wide).
+  const BAND_LINES = 5;
+  const WRAPPED_LINE = 32;
+  // The watch in view holds its most rows (six) and its header.
+  const WATCH_HEIGHT = 170;
+  // While nothing stands in the auxiliary rows or the temporary slot, the
+  // bar area shows the sorted row alone, down to where the first auxiliary
+  // row's caption begins.
+  let sortedRowOnly = true;
+  function sortedRowEnd() {
+    return named.firstAuxRowCaption ? parseFloat(named.firstAuxRowCaption.style.top) : 0;
+  }
+  // The page's measures the fit needs, taken when the screen changes: while
+  // the page opens it holds next to nothing, and a fit in the middle of a
+  // run, or in the frame after opening, then lays nothing out by itself.
+  // The heights are the touch layout's own (style.css).
+  let measures = null;
+  function fitTouch(measure) {
+    area.style.transform = area.style.left = area.style.top = '';
+    const root = document.documentElement;
+    if (measure || !measures) {
+      const style = getComputedStyle(root);
+      const length = function (name) {
+        return parseFloat(style.getPropertyValue(name));
+      };
+      const vv = window.visualViewport;
+      measures = {
+        // The screen's height at the scale the page is laid out for: a
+        // pinch zoom changes nothing here.
+        height: vv ? vv.height * vv.scale : window.innerHeight,
+        width: root.clientWidth,
+        gap: length('--gap'),
+        columnGap: length('--column-gap'),
+        line: length('--line'),
+        target: length('--target'),
+      };
+    }
+    if (!barArea) return;
+    const h = measures.height;
+    fittedWidth = measures.width;
+    const pad = measures.gap,
+      rowGap = measures.gap,
+      columnGap = measures.columnGap;
+    const sideways = fittedWidth > h;
+    const roomy = Math.min(fittedWidth, h) >= 600;
+    // What the view holds besides the bars and the band (the counters'
+    // row, the listing's caption, the stepping buttons; on a tablet the
+    // watch's caption and the watch), with the gaps between them and a
+    // gap's margin above and below.
+    let fixed = 2 * measures.line + measures.target + 4 * rowGap;
+    if (roomy) fixed += measures.line + WATCH_HEIGHT + 2 * rowGap;
+    const rowOne = sortedRowEnd();
+    const single = sortedRowOnly && rowOne > 0;
+    const width = parseFloat(barArea.style.width);
+    const rows = single ? rowOne : parseFloat(barArea.style.height);
+    const band = BAND_LINES * WRAPPED_LINE + 2;
+    const inner = fittedWidth - 2 * pad;
+    let kx, ky, left;
+    if (sideways) {
+      // The right-hand column wide enough for the stepping buttons and the
+      // listing's lines, the rest for the bars.
+      const right = Math.max(320, Math.min(0.55 * (inner - columnGap), 560));
+      const barsWidth = inner - columnGap - right;
+      area.style.setProperty('--bars-w', barsWidth + 'px');
+      kx = Math.min(1.5, barsWidth / width);
+      ky = Math.max(0.3, Math.min(2 * kx, 1.5, (h - 2 * rowGap) / rows));
+      left = h - fixed;
+    } else {
+      kx = Math.min(1.5, inner / width);
+      ky = Math.max(0.3, Math.min(2 * kx, 1.5, (h - fixed - rowGap - band) / rows));
+      left = h - fixed - rowGap - Math.floor(rows * ky);
+    }
+    root.classList.toggle('sideways', sideways);
+    root.classList.toggle('roomy', roomy);
+    barArea.classList.toggle('single-row', single);
+    barArea.style.setProperty('--sorted-row', rowOne + 'px');
+    area.style.setProperty('--band', Math.max(band, Math.floor(left)) + 'px');
+    area.style.setProperty('--watch', WATCH_HEIGHT + 'px');
+    barArea.style.setProperty('--kx', kx);
+    barArea.style.setProperty('--ky', ky);
+    barArea.style.setProperty('--shrink-x', width * (kx - 1) + 'px');
+    barArea.style.setProperty('--shrink-y', Math.floor(rows * ky) - rows + 'px');
+    if (named.finish && !named.finish.disabled) present();
+  }
+
+  // Brings the stepping view into the screen as a run starts and at every
+  // stop, wherever the student had scrolled meanwhile: the view's top to
+  // the screen's top, in one step. Not while the page is zoomed in: the
+  // student is looking where they chose.
+  let presenting = false;
+  function present() {
+    if (presenting || !document.documentElement.classList.contains('touch')) return;
+    presenting = true;
+    requestAnimationFrame(function () {
+      presenting = false;
+      const vv = window.visualViewport;
+      if ((vv && vv.scale > 1.01) || !document.documentElement.classList.contains('touch')) return;
+      const top = Math.round(barArea.getBoundingClientRect().top + window.scrollY - measures.gap);
+      if (Math.abs(window.scrollY - top) >= 1) window.scrollTo({ top: top, behavior: 'instant' });
+    });
+  }
+
+  // Whether a bar that is no empty slot stands below the sorted row.
+  function belowSortedRow() {
+    const rowOne = sortedRowEnd();
+    return Array.prototype.some.call(barArea.querySelectorAll('.bar:not(.face)'), function (bar) {
+      return parseFloat(bar.style.top) + parseFloat(bar.style.height) > rowOne;
+    });
+  }
 
   return {
     configure: function (given) {
@@ -237,9 +368,7 @@ var VarnoPage = (function () {
       el.setAttribute('role', 'group');
       el.setAttribute('aria-label', accessibleName);
       barArea = el;
-      const id = add(el, name, area, left, top, width, height);
-      fit();
-      return id;
+      return add(el, name, area, left, top, width, height);
     },
     label: function (name, inBarArea, left, top, caption, heardAfter) {
       const el = document.createElement('span');
@@ -378,6 +507,12 @@ var VarnoPage = (function () {
       const s = els[id].style;
       s.left = left + 'px';
       s.top = top + 'px';
+      // A bar leaves the sorted row, or an empty slot comes up into it: the
+      // other rows are in use from now on.
+      if (sortedRowOnly && sortedRowEnd() > 0 && top + parseFloat(s.height) > sortedRowEnd()) {
+        sortedRowOnly = false;
+        fit(false);
+      }
     },
     barColour: function (id, colour) {
       els[id].className = 'bar ' + facts.colours[colour];
@@ -387,6 +522,18 @@ var VarnoPage = (function () {
     },
     setEnabled: function (id, on) {
       els[id].disabled = !on;
+      if (!on || document.documentElement.dataset.ready !== 'true') return;
+      // A run starts: Finish comes on. The sorted row is shown alone while
+      // the other rows hold nothing.
+      if (els[id] === named.finish) {
+        if (!sortedRowOnly && !belowSortedRow()) {
+          sortedRowOnly = true;
+          fit(false);
+        }
+        present();
+      }
+      // A stop: Next comes on while the run waits.
+      if (els[id] === named.next && busy) present();
     },
 
     takeInput: function () {
