@@ -295,18 +295,6 @@ const VIEWS = [
   { width: 1024, height: 700, scale: 2, tablet: true },
 ].flatMap((v) => [v, { ...v, width: v.height, height: v.width }]);
 
-// The stepping row is laid out for a fourth button, Back; a page that has
-// none yet is given a stand-in, made as the other stepping buttons are.
-function addBack() {
-  if (document.getElementById('back')) return;
-  const back = document.createElement('button');
-  back.type = 'button';
-  back.id = 'back';
-  back.textContent = 'Back';
-  back.disabled = true;
-  document.getElementById('continue').after(back);
-}
-
 // While the test has it armed, holds a run at each of its waits for a
 // moment: a tap on Pause then lands before the run has gone far, however
 // slow the machine.
@@ -425,7 +413,6 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       mobile: true,
       init: holdWhenArmed,
     });
-    await page.evaluate(addBack);
     await page.evaluate(() => {
       window.stopsSeen = 0;
       new MutationObserver(() => ++window.stopsSeen).observe(document.getElementById('announcements'), {
@@ -495,34 +482,23 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
   for (const row of rows) t.diagnostic(row);
 });
 
-test('the stepping buttons share their row equally, three or four of them', async () => {
+test('the four stepping buttons share their row equally', async () => {
   const page = await h.open('?entry=bubble', { width: 320, height: 568, scale: 2, mobile: true });
-  const row = () =>
-    page.evaluate(() =>
-      ['pause', 'next', 'continue', 'back']
-        .map((id) => document.getElementById(id))
-        .filter(Boolean)
-        .map((el) => {
-          const r = el.getBoundingClientRect();
-          return { top: r.top, width: Math.round(r.width), height: r.height, fits: el.scrollWidth <= el.clientWidth };
-        }),
-    );
+  const buttons = await page.evaluate(() =>
+    ['pause', 'next', 'continue', 'back'].map((id) => {
+      const el = document.getElementById(id);
+      const r = el.getBoundingClientRect();
+      return { top: r.top, width: Math.round(r.width), height: r.height, fits: el.scrollWidth <= el.clientWidth };
+    }),
+  );
   const width = await page.evaluate(() => document.getElementById('window').clientWidth);
-  for (const count of [3, 4]) {
-    if (count === 4) await page.evaluate(addBack);
-    const buttons = await row();
-    assert.equal(buttons.length, count);
-    assert.equal(new Set(buttons.map((b) => b.top)).size, 1, `${count}: one row`);
-    assert.ok(
-      Math.max(...buttons.map((b) => b.width)) - Math.min(...buttons.map((b) => b.width)) <= 1,
-      `${count}: widths`,
-    );
-    assert.ok(
-      buttons.every((b) => b.height >= 44 && b.fits),
-      `${count}: ${JSON.stringify(buttons)}`,
-    );
-    // The row filled: the buttons and the gaps between them span the window's width less its margins.
-    const total = buttons.reduce((sum, b) => sum + b.width, 0);
-    assert.ok(total > (width - 16) * 0.9, `${count}: ${total} of ${width} px`);
-  }
+  assert.equal(new Set(buttons.map((b) => b.top)).size, 1, 'one row');
+  assert.ok(Math.max(...buttons.map((b) => b.width)) - Math.min(...buttons.map((b) => b.width)) <= 1, 'widths');
+  assert.ok(
+    buttons.every((b) => b.height >= 44 && b.fits),
+    JSON.stringify(buttons),
+  );
+  // The row filled: the buttons and the gaps between them span the window's width less its margins.
+  const total = buttons.reduce((sum, b) => sum + b.width, 0);
+  assert.ok(total > (width - 16) * 0.9, `${total} of ${width} px`);
 });
