@@ -28,7 +28,8 @@ protected:
     std::string_view language() const override { return GetParam(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::Values("ru", "en"),
+// Every language the program ships, as po/LINGUAS names them.
+INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::ValuesIn(ShippedLanguages()),
                          [](const auto& info) { return std::string(info.param); });
 
 QWidget* Widget(QWidget* window, std::string_view name) {
