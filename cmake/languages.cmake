@@ -5,7 +5,8 @@
 # (text/) and the files that name the program outside its window
 # (varno_identity_files below).
 #
-# Sets VARNO_LANGUAGES, the languages as po/LINGUAS names them, and
+# Sets VARNO_LANGUAGES, the languages as po/LINGUAS names them, then the
+# pseudo-language VARNO_PSEUDO where VARNO_PSEUDO_LANGUAGE is on, and
 # VARNO_LANGUAGE_FILES, each one's .po in the same order.
 find_program(MSGFMT msgfmt)
 if(NOT MSGFMT)
@@ -32,6 +33,33 @@ foreach(language IN LISTS linguas)
   list(APPEND VARNO_LANGUAGE_FILES ${PROJECT_SOURCE_DIR}/po/${language}.po)
 endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/LINGUAS)
+
+# The pseudo-language (po/pseudo.sh): every text's English inside invisible
+# marks. Shipped in a build with tests only, it is a language like any other
+# there, so it goes through everything a new language does, and words shown
+# without the marks went around the catalogue (tests/gui/pseudo_test.cpp).
+# qps lies in ISO 639's range for local use, so no real translation takes it.
+set(VARNO_PSEUDO qps)
+if(VARNO_PSEUDO IN_LIST VARNO_LANGUAGES)
+  # po/pseudo.sh wrote po/qps.po, and po/LINGUAS names it: it is shipped as
+  # any other language.
+  message(STATUS "po/LINGUAS names the pseudo-language ${VARNO_PSEUDO}")
+elseif(VARNO_PSEUDO_LANGUAGE)
+  set(po ${CMAKE_BINARY_DIR}/po/${VARNO_PSEUDO}.po)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/po)
+  execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/po/pseudo.sh ${VARNO_PSEUDO} ${po}.new RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "po/pseudo.sh could not write the pseudo-language (it needs gettext's msgmerge and msgfilter)")
+  endif()
+  # Left as it was when the same, so that configuring again rebuilds nothing.
+  file(COPY_FILE ${po}.new ${po} ONLY_IF_DIFFERENT)
+  file(REMOVE ${po}.new)
+  # Written again whenever the texts or their English change.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/varno.pot
+               ${PROJECT_SOURCE_DIR}/po/en.po ${PROJECT_SOURCE_DIR}/po/pseudo.sh)
+  list(APPEND VARNO_LANGUAGES ${VARNO_PSEUDO})
+  list(APPEND VARNO_LANGUAGE_FILES ${po})
+endif()
 
 # varno_identity_files(<target> <outputs variable> [DESKTOP <file>]
 #                      [METAINFO <file>] [MANIFESTS <folder>] [PAGE <file>])

@@ -83,6 +83,10 @@ TEST(Catalogue, ShipsRussianFirstThenEveryLanguageOfLINGUAS) {
         std::istringstream words(line);
         for (std::string language; words >> language;) listed.push_back(language);
     }
+#ifdef VARNO_PSEUDO_LANGUAGE
+    if (std::find(listed.begin(), listed.end(), VARNO_PSEUDO_LANGUAGE) == listed.end())
+        listed.push_back(VARNO_PSEUDO_LANGUAGE);
+#endif
     const std::vector<std::string_view> shipped = ShippedLanguages();
     EXPECT_EQ(std::vector<std::string>(shipped.begin(), shipped.end()), listed);
     EXPECT_NE(std::find(listed.begin(), listed.end(), "en"), listed.end());

@@ -28,7 +28,8 @@ protected:
     std::string_view language() const override { return GetParam(); }
 };
 
-// Every language the program ships, as po/LINGUAS names them.
+// Every language the program ships: po/LINGUAS's, and in a build with tests
+// the pseudo-language.
 INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::ValuesIn(ShippedLanguages()),
                          [](const auto& info) { return std::string(info.param); });
 
