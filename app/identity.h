@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program says of itself outside its window, in the catalogue like
 // every other text: the desktop's menu entry and the software centre's
-// listing (data/), the page's title, <noscript> and manifest. Those files
-// are written by hand in each language; tests/identity_test.cpp holds them
-// to these texts and their translations.
+// listing, the page's title, <noscript> and manifests. The build writes
+// those files in every language from templates that name these texts
+// (cmake/identity_files.cmake); tests/identity_test.cpp holds what it wrote
+// to the catalogue.
 #pragma once
 
 #include "app/layout.h"
@@ -18,6 +19,13 @@ inline constexpr Text kGenericName = NC_("app.generic_name", "Алгоритмы
 inline constexpr Text kSummary = NC_("app.summary", "Показывает шаг за шагом, как работают алгоритмы сортировки");
 inline constexpr Text kComment =
     NC_("app.comment", "Показывает шаг за шагом, как работают пятнадцать классических алгоритмов сортировки");
+// TRANSLATORS: the words a desktop's search finds the program by, each one
+// followed by a semicolon.
+inline constexpr Text kKeywords = NC_("app.keywords", "сортировка;алгоритм;пузырёк;Хоара;Шелла;слияние;");
+inline constexpr Text kDescription =
+    NC_("app.description",
+        "Учебная программа: пятнадцать классических алгоритмов сортировки на 26 столбиках, с текстом процедуры, "
+        "точками останова, пошаговым выполнением, таблицей переменных и счётчиками сравнений и перестановок.");
 inline constexpr Text kNoScript = NC_("page.noscript", "Эта страница работает только с включённым JavaScript.");
 
 }  // namespace varno::identity

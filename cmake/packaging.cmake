@@ -20,9 +20,10 @@ endif()
 
 install(TARGETS ${VARNO_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Menu entry, metadata and icon, all under the one reverse-DNS id.
-install(FILES data/${VARNO_PACKAGE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${VARNO_PACKAGE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Menu entry, metadata and icon, all under the one reverse-DNS id; the entry
+# and the metadata in every language, as cmake/languages.cmake writes them.
+install(FILES ${VARNO_IDENTITY_DIR}/${VARNO_PACKAGE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VARNO_IDENTITY_DIR}/${VARNO_PACKAGE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/${VARNO_PACKAGE_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The PNG icons are drawn by the same code as the window's icon

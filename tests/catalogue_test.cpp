@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,13 +70,28 @@ TEST(Catalogue, FillsPlaceholdersInTurn) {
     EXPECT_EQ(Fill("%s", {"%d"}), "%d");  // a value is not read again
 }
 
-TEST(Catalogue, ShipsRussianFirstAndEnglish) {
+// zxx (ISO 639: no linguistic content) and und (undetermined) stand below
+// for languages the program does not speak: po/LINGUAS can name neither
+// (cmake/languages.cmake), so the cases hold whatever language it adds.
+
+TEST(Catalogue, ShipsRussianFirstThenEveryLanguageOfLINGUAS) {
+    std::vector<std::string> listed{"ru"};
+    std::ifstream linguas(VARNO_SOURCE_DIR "/po/LINGUAS");
+    ASSERT_TRUE(linguas) << VARNO_SOURCE_DIR "/po/LINGUAS";
+    for (std::string line; std::getline(linguas, line);) {
+        if (line.starts_with("#")) continue;
+        std::istringstream words(line);
+        for (std::string language; words >> language;) listed.push_back(language);
+    }
+#ifdef VARNO_PSEUDO_LANGUAGE
+    if (std::find(listed.begin(), listed.end(), VARNO_PSEUDO_LANGUAGE) == listed.end())
+        listed.push_back(VARNO_PSEUDO_LANGUAGE);
+#endif
     const std::vector<std::string_view> shipped = ShippedLanguages();
-    ASSERT_GE(shipped.size(), 2u);
-    EXPECT_EQ(shipped[0], "ru");
-    EXPECT_NE(std::find(shipped.begin(), shipped.end(), "en"), shipped.end());
-    EXPECT_EQ(Catalogue::For("en").language(), "en");
-    EXPECT_EQ(Catalogue::For("de").language(), "ru");
+    EXPECT_EQ(std::vector<std::string>(shipped.begin(), shipped.end()), listed);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "en"), listed.end());
+    for (const std::string_view language : shipped) EXPECT_EQ(Catalogue::For(language).language(), language);
+    EXPECT_EQ(Catalogue::For("zxx").language(), "ru");
     EXPECT_EQ(Catalogue::For("").language(), "ru");
 }
 
@@ -86,7 +103,7 @@ TEST(Catalogue, ChoosesTheLanguageAsGettextDoes) {
     } cases[] = {
         {unset, unset, unset, "en_US.UTF-8", "en"},
         {unset, unset, unset, "en_GB", "en"},
-        {unset, unset, unset, "de_DE.UTF-8", "ru"},
+        {unset, unset, unset, "zxx_ZZ.UTF-8", "ru"},
         {unset, unset, unset, "ru_RU.UTF-8", "ru"},
         {unset, unset, unset, "C.UTF-8", "ru"},
         {unset, unset, unset, "C", "ru"},
@@ -97,9 +114,9 @@ TEST(Catalogue, ChoosesTheLanguageAsGettextDoes) {
         {unset, "", "en_US.UTF-8", "ru_RU.UTF-8", "en"},
         {unset, unset, "", "en_US.UTF-8", "en"},
         // LANGUAGE's list instead, the first language served winning...
-        {"de:en", unset, unset, "de_DE.UTF-8", "en"},
+        {"zxx:en", unset, unset, "zxx_ZZ.UTF-8", "en"},
         {"ru:en", unset, unset, "en_US.UTF-8", "ru"},
-        {"fr::de", unset, unset, "en_US.UTF-8", "ru"},
+        {"und::zxx", unset, unset, "en_US.UTF-8", "ru"},
         // ... but not where messages are not to be translated at all.
         {"en", unset, unset, "C.UTF-8", "ru"},
         {"en", "POSIX", unset, "en_US.UTF-8", "ru"},
@@ -118,8 +135,8 @@ TEST(Catalogue, ChoosesThePagesLanguageFromTheBrowsers) {
         std::vector<std::string> languages;
         std::string_view shown;
     } cases[] = {
-        {{"en-GB"}, "en"},       {{"EN-us"}, "en"}, {{"de-DE", "en"}, "en"}, {{"ru", "en-US"}, "ru"},
-        {{"fr-FR", "de"}, "ru"}, {{}, "ru"},        {{"", "en"}, "en"},      {{"english"}, "ru"},
+        {{"en-GB"}, "en"},         {{"EN-us"}, "en"}, {{"zxx-ZZ", "en"}, "en"}, {{"ru", "en-US"}, "ru"},
+        {{"und-ZZ", "zxx"}, "ru"}, {{}, "ru"},        {{"", "en"}, "en"},       {{"english"}, "ru"},
     };
     for (const auto& c : cases) {
         std::string all;

@@ -52,8 +52,10 @@ check() {  # LANG, LANGUAGE, the title wanted
 check en_US.UTF-8 "" "Sorting algorithms"
 check en_GB.UTF-8 "" "Sorting algorithms"
 check C.UTF-8 "" "Программы сортировок"
-check de_DE.UTF-8 "" "Программы сортировок"
+# zxx, ISO 639's code for no language, which po/LINGUAS cannot name: a
+# language the program does not speak, whatever translations it gains.
+check zxx_ZZ.UTF-8 "" "Программы сортировок"
 check ru_RU.UTF-8 "" "Программы сортировок"
-check de_DE.UTF-8 "de:en" "Sorting algorithms"
+check zxx_ZZ.UTF-8 "zxx:en" "Sorting algorithms"
 check C.UTF-8 "en" "Программы сортировок"
 exit $failed

@@ -44,7 +44,7 @@ TEST(Listings, EveryLineThatCanStopIsAnnouncedAndNoOther) {
 // every language. A merge shows none, and a separator or an index outside
 // the list has none.
 TEST(Listings, TheEntryTableHoldsTheListingEachRunShows) {
-    for (const char* language : {"ru", "en"}) {
+    for (const std::string_view language : ShippedLanguages()) {
         const Catalogue texts = Catalogue::For(language);
         for (int entry = 0; entry < kEntryCount; ++entry) {
             const auto lines = ListingFor(entry);

@@ -28,7 +28,9 @@ protected:
     std::string_view language() const override { return GetParam(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::Values("ru", "en"),
+// Every language the program ships: po/LINGUAS's, and in a build with tests
+// the pseudo-language.
+INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::ValuesIn(ShippedLanguages()),
                          [](const auto& info) { return std::string(info.param); });
 
 QWidget* Widget(QWidget* window, std::string_view name) {

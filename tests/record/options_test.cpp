@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "read_back.h"
+#include "text/catalogue.h"
 
 namespace varno::record {
 namespace {
@@ -83,6 +86,9 @@ struct Bad {
 
 TEST_F(Options, RefusesBadInputWithOneClearLine) {
     const std::string perm25 = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25";
+    // The languages the program ships, as a refusal lists them (LANGUAGES below).
+    std::string shipped;
+    for (const std::string_view l : ShippedLanguages()) shipped += (shipped.empty() ? "" : ", ") + std::string(l);
     const Bad cases[] = {
         {{"--entry", "quick", "--out", "DIR/a.mp4"},
          "--entry: unknown entry 'quick' (one of bubble, bubble_unbounded, insertion, selection, "
@@ -120,10 +126,10 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
         {{"--entry", "1", "--speed", "0.2", "--out", "DIR/a.mp4"}, "--speed: '0.2' is out of range (0.25 to 16)"},
         {{"--entry", "1", "--speed", "16.5", "--out", "DIR/a.mp4"}, "--speed: '16.5' is out of range (0.25 to 16)"},
         {{"--entry", "1", "--speed", "fast", "--out", "DIR/a.mp4"}, "--speed: 'fast' is not a number"},
-        {{"--entry", "1", "--lang", "de", "--out", "DIR/a.mp4"},
-         "--lang: 'de' is not a language of the program (ru, en)"},
+        {{"--entry", "1", "--lang", "zxx", "--out", "DIR/a.mp4"},
+         "--lang: 'zxx' is not a language of the program (LANGUAGES)"},
         {{"--entry", "1", "--lang", "EN", "--out", "DIR/a.mp4"},
-         "--lang: 'EN' is not a language of the program (ru, en)"},
+         "--lang: 'EN' is not a language of the program (LANGUAGES)"},
         {{"--entry", "1", "--lang", "en", "--lang", "ru", "--out", "DIR/a.mp4"}, "--lang is given twice"},
         {{"--entry", "1", "--speed", "nan", "--out", "DIR/a.mp4"}, "--speed: 'nan' is not a number"},
         {{"--entry", "1", "--speed", "2x", "--out", "DIR/a.mp4"}, "--speed: '2x' is not a number"},
@@ -154,6 +160,7 @@ TEST_F(Options, RefusesBadInputWithOneClearLine) {
         const auto r = parse(c.args);
         std::string want = c.message;
         while (want.find("DIR") != std::string::npos) want.replace(want.find("DIR"), 3, dir_.path().string());
+        if (want.find("LANGUAGES") != std::string::npos) want.replace(want.find("LANGUAGES"), 9, shipped);
         EXPECT_FALSE(r.options) << want;
         EXPECT_EQ(r.error, want);
     }

@@ -2,9 +2,11 @@
 // The page in the student's language: it follows the browser's languages
 // (navigator.languages, as Playwright's locale sets them), ?lang= wins over
 // them, <html lang> follows the choice, every text is the catalogue's
-// English, nothing is clipped in either layout, axe finds nothing, and a run
-// ends with the same figures as in Russian.
+// English, every language has its manifest and its <noscript> words, nothing
+// is clipped in either layout in any translation, axe finds nothing, and a
+// run ends with the same figures as in Russian.
 import { test, before, after } from 'node:test';
+import { readFileSync } from 'node:fs';
 import assert from 'node:assert/strict';
 import { start, audit } from './harness.mjs';
 import { counters, button, ended } from './page_state.mjs';
@@ -17,6 +19,17 @@ before(async () => {
 after(async () => {
   await h.stop();
 });
+
+// The languages the program speaks besides Russian, as po/LINGUAS names them.
+const translations = readFileSync(new URL('../../po/LINGUAS', import.meta.url), 'utf8')
+  .split('\n')
+  .filter((line) => !line.startsWith('#'))
+  .join(' ')
+  .split(/\s+/)
+  .filter(Boolean);
+// zxx, ISO 639's code for no language, which po/LINGUAS cannot name: a
+// language the program does not speak, whatever translations it gains.
+const unspoken = 'zxx';
 
 const english = { locale: 'en-GB' };
 const phone = { ...english, width: 390, height: 844, scale: 3, mobile: true };
@@ -34,7 +47,7 @@ test('the browser languages choose the language, ?lang= wins, and <html lang> fo
     { locale: 'en-GB', query: '', lang: 'en', title: 'Sorting algorithms', start: 'Start' },
     { locale: 'en-US', query: '', lang: 'en', title: 'Sorting algorithms', start: 'Start' },
     { locale: 'ru-RU', query: '', lang: 'ru', title: 'Программы сортировок', start: 'Запустить' },
-    { locale: 'de-DE', query: '', lang: 'ru', title: 'Программы сортировок', start: 'Запустить' },
+    { locale: unspoken, query: '', lang: 'ru', title: 'Программы сортировок', start: 'Запустить' },
     { locale: 'en-GB', query: '?lang=ru', lang: 'ru', title: 'Программы сортировок', start: 'Запустить' },
     { locale: 'ru-RU', query: '?lang=en', lang: 'en', title: 'Sorting algorithms', start: 'Start' },
   ];
@@ -52,12 +65,32 @@ test('the browser languages choose the language, ?lang= wins, and <html lang> fo
   }
   // A language the program does not speak is refused in one line; the
   // browser's languages decide instead.
-  const page = await h.open('?lang=de', english);
+  const page = await h.open(`?lang=${unspoken}`, english);
   assert.equal((await shown(page)).lang, 'en');
+  const spoken = ['ru', ...translations].join(', ');
   assert.deepEqual(
     page.messages.filter((m) => m.includes('lang')),
-    ["varno: lang: 'de' is not a language of the program (ru, en); the default is used"],
+    [`varno: lang: '${unspoken}' is not a language of the program (${spoken}); the default is used`],
   );
+});
+
+// Each language comes from its .po alone: the build writes its manifest,
+// which an installed page is named by, and its words in <noscript>.
+test('every language has its manifest and its words for a browser without scripts', async () => {
+  const page = await h.open('', english);
+  const html = await page.evaluate(async () => (await fetch('index.html')).text());
+  await page.close();
+  for (const language of ['ru', ...translations]) {
+    const tag = language.replace('_', '-');
+    assert.match(html, new RegExp(`<noscript>.*<p lang="${tag}">[^<]+</p>.*</noscript>`), language);
+    const shownIn = await h.open(`?lang=${language}`, english);
+    const { title, manifest } = await shownIn.evaluate(async () => ({
+      title: document.title,
+      manifest: await (await fetch(document.querySelector('link[rel=manifest]').href)).json(),
+    }));
+    assert.deepEqual([manifest.name, manifest.lang], [title, tag], language);
+    await shownIn.close();
+  }
 });
 
 test('every caption, hint, name and entry is the English of the catalogue', async () => {
@@ -114,16 +147,18 @@ async function clipped(page) {
   });
 }
 
-test('nothing is clipped in English, in the window layout and the touch layout', async () => {
-  for (const [name, options] of [
-    ['window', english],
-    ['phone', phone],
-    ['phone sideways', { ...phone, width: 844, height: 390 }],
-  ]) {
-    const page = await h.open('', options);
-    assert.ok((await page.locator('#window .label').count()) > 5, name);
-    assert.deepEqual(await clipped(page), [], name);
-    await page.close();
+test('nothing is clipped in any translation, in the window layout and the touch layout', async () => {
+  for (const language of translations) {
+    for (const [name, options] of [
+      ['window', english],
+      ['phone', phone],
+      ['phone sideways', { ...phone, width: 844, height: 390 }],
+    ]) {
+      const page = await h.open(`?lang=${language}`, options);
+      assert.ok((await page.locator('#window .label').count()) > 5, name);
+      assert.deepEqual(await clipped(page), [], `${language}, ${name}`);
+      await page.close();
+    }
   }
 });
 
