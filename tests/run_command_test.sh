@@ -61,17 +61,23 @@ check "run command on the offscreen platform stays up" offscreen
 on_x() {
     start_xvfb || return 1
     env -u QT_QPA_PLATFORM timeout 600 bash "$top/scripts/run.sh" >"$work/x.log" 2>&1 &
-    local pid=$! found=''
+    local pid=$! found='' window name=''
     while [ -z "$found" ] && kill -0 "$pid" 2>/dev/null; do
-        # The title is UTF-8: xdotool reads it in the locale's encoding, and
-        # a fresh machine's is plain C.
-        found=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^Программы сортировок$' 2>/dev/null | head -n 1)
+        # Found by its class, as a search by a UTF-8 name misses the window
+        # of a program started in the plain C locale a fresh machine has;
+        # its title, read as UTF-8, must then be the program's own.
+        window=$(xdotool search --onlyvisible --class '^varno$' 2>/dev/null | head -n 1)
+        if [ -n "$window" ]; then
+            name=$(LC_ALL=C.UTF-8 xdotool getwindowname "$window" 2>/dev/null || true)
+            [ "$name" = 'Программы сортировок' ] && found=$window
+        fi
         [ -n "$found" ] || sleep 0.2
     done
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     [ -n "$found" ] && return 0
     echo "  no window titled 'Программы сортировок' on $DISPLAY before the command ended; the program said:"
+    [ -z "$name" ] || echo "  (its window was titled: $name)"
     sed 's/^/  /' "$work/x.log"
     return 1
 }
