@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's script must know of the program, written once here: the
-// window's size, the kinds of input it queues, a colour's style class. The
-// module hands it to the page as JSON when it opens; the browser tests read
-// the same JSON from the tables the test build writes.
+// window's size, the kinds of input it queues and of wait a test may hold,
+// a colour's style class. The module hands it to the page as JSON when it
+// opens; the browser tests read the same JSON from the tables the test
+// build writes.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ struct Input {
     InputKind kind;
     int arg;  // the command, the listing line or the list index
 };
+
+// A wait on the virtual clock, as a test's hook is told of it.
+enum class WaitKind { Pause = 0, GlideFrame = 1 };
 
 // The style class of a bar of this colour (style.css).
 constexpr const char* ColourClass(Colour c) {
@@ -37,8 +41,9 @@ inline std::string PageFactsJson() {
         colours += std::string(colours.empty() ? "" : ",") + "\"" + ColourClass(c) + "\"";
     return "{\"width\":" + number(layout::kClientWidth) + ",\"height\":" + number(layout::kClientHeight) +
            ",\"input\":{\"click\":" + number(InputKind::Click) + ",\"tick\":" + number(InputKind::Tick) +
-           ",\"choose\":" + number(InputKind::Choose) + ",\"openAt\":" + number(InputKind::OpenAt) + "},\"colours\":[" +
-           colours + "]}";
+           ",\"choose\":" + number(InputKind::Choose) + ",\"openAt\":" + number(InputKind::OpenAt) +
+           "},\"wait\":{\"pause\":" + number(WaitKind::Pause) + ",\"glideFrame\":" + number(WaitKind::GlideFrame) +
+           "},\"colours\":[" + colours + "]}";
 }
 
 }  // namespace varno::web

@@ -16,9 +16,9 @@ EM_JS(int, varno_page_take_input, (int* kind, int* arg), {
 });
 EM_JS(int, varno_page_take_fade, (), { return VarnoPage.takeFade(); });
 EM_JS(void, varno_page_arm_fade, (int ms), { VarnoPage.armFade(ms); });
-// A test's look at every wait on the virtual clock (kind 0 a routine's
-// pause, 1 a glide frame; its length); returns how many real milliseconds
-// to hold the page still there, 0 for none.
+// A test's look at every wait on the virtual clock (its kind, page_facts.h,
+// and its length); returns how many real milliseconds to hold the page
+// still there, 0 for none.
 EM_JS(int, varno_page_wait_hook, (int kind, double ms),
       { return typeof varnoWaitHook == 'function' ? varnoWaitHook(kind, ms) : 0; });
 // The two that suspend the module until a browser timer, or the browser's
@@ -69,13 +69,14 @@ void PageLoop::yieldToPage() {
     varno_page_yield();
 }
 
-void PageLoop::sleep(int ms) { waitUntil(PauseEnd(now(), ms), 0); }
+void PageLoop::sleep(int ms) { waitUntil(PauseEnd(now(), ms), WaitKind::Pause); }
 
-void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick, 1); }
+void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick, WaitKind::GlideFrame); }
 
-void PageLoop::waitUntil(Micros deadline, int kind) {
+void PageLoop::waitUntil(Micros deadline, WaitKind kind) {
     if (virtual_) {
-        if (const int hold = varno_page_wait_hook(kind, static_cast<double>(deadline - now()) / 1000.0))
+        if (const int hold =
+                varno_page_wait_hook(static_cast<int>(kind), static_cast<double>(deadline - now()) / 1000.0))
             varno_page_sleep(hold);
         clock_.advanceTo(deadline);
         yieldToPage();
