@@ -4,10 +4,11 @@
 // while it loads: compiled at their first call instead, on Start, they made
 // its task too long on a slow phone. The module's script asks the same,
 // compile_hint.js.)
-// The page around the program: the elements the module makes (its calls
-// are in page_controls.cpp and page_loop.cpp), the queue of what the user
-// does, the fade beat's timer, and the choice of layout and the scaling of
-// the window's area to the viewport. No logic of the program lives here.
+// The page around the program: the elements the module makes, the queue of
+// what the user does, the fade beat's timer, and the choice of layout and
+// the scaling of the window's area to the viewport. The module calls it
+// only from bridge.cpp, and it calls the module only through what
+// bridge.cpp hands it (connect). No logic of the program lives here.
 'use strict';
 
 var VarnoPage = (function () {
@@ -28,6 +29,11 @@ var VarnoPage = (function () {
   let busy = false;
   let fadeTimer = 0;
   let fadeDue = false;
+  // The module's entry points, which the module hands over as it starts
+  // (bridge.cpp): open and input may suspend, listing and fade never do.
+  let module = null;
+  // The address a stop asked for, until it is written.
+  let addressDue = null;
   // The pause under way, for tests: how many have begun, and whether one is
   // still going.
   let pauses = 0;
@@ -98,10 +104,10 @@ var VarnoPage = (function () {
   }
 
   // Calls the module where it may suspend; resolves when the call is over.
-  async function call(name, types, args) {
+  async function call(f) {
     busy = true;
     try {
-      await Module.ccall(name, null, types, args, { async: true });
+      await f();
     } finally {
       busy = false;
       schedulePriming();
@@ -111,7 +117,9 @@ var VarnoPage = (function () {
   async function drain() {
     while (!busy && queue.length) {
       const input = queue.shift();
-      await call('varno_input', ['number', 'number'], input);
+      await call(function () {
+        return module.input(input[0], input[1]);
+      });
     }
   }
 
@@ -184,7 +192,7 @@ var VarnoPage = (function () {
     if (busy) return;
     // One line each: '1' if it can be stopped at, '0' if not, then its text.
     while (!primerLines.length && unprimed.length)
-      primerLines = Module.ccall('varno_listing', 'string', ['number'], [unprimed.shift()]).split('\n').filter(Boolean);
+      primerLines = module.listing(unprimed.shift()).split('\n').filter(Boolean);
     const list = area.querySelector('.listing ul');
     const items = primerLines.splice(0, 8).map(function (line, n) {
       const item = listingLine(n, line.slice(1), line[0] === '1');
@@ -354,6 +362,37 @@ var VarnoPage = (function () {
   }
 
   return {
+    connect: function (entryPoints) {
+      module = entryPoints;
+    },
+    // The browser's languages, best first.
+    languages: function () {
+      return navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    },
+    // The page's language as screen readers and search engines read it, and
+    // its title.
+    setLanguage: function (language, title) {
+      document.documentElement.lang = language;
+      document.title = title;
+      area.setAttribute('aria-label', title);
+      const heading = area.querySelector('h1');
+      if (heading) heading.textContent = title;
+      // Installed, the page is named in its language too (manifest.<lang>.webmanifest).
+      const manifest = document.querySelector('link[rel=manifest]');
+      if (manifest && language !== 'ru') manifest.href = 'manifest.' + language + '.webmanifest';
+    },
+    // Rewriting the address costs the browser several milliseconds: it is
+    // done a moment later, out of the stop's frame, the last of a burst of
+    // stops only.
+    replaceAddress: function (query) {
+      const due = addressDue;
+      addressDue = '?' + query;
+      if (due) return;
+      setTimeout(function () {
+        history.replaceState(history.state, '', addressDue);
+        addressDue = null;
+      }, 100);
+    },
     configure: function (given) {
       facts = given;
       area.style.width = facts.width + 'px';
@@ -555,7 +594,7 @@ var VarnoPage = (function () {
       fadeTimer = setTimeout(function () {
         fadeTimer = 0;
         if (busy) fadeDue = true;
-        else Module._varno_fade();
+        else module.fade();
       }, ms);
     },
     pauseTask: function (ms, wakeUp) {
@@ -581,7 +620,9 @@ var VarnoPage = (function () {
     },
     // Opens the program once the module is loaded.
     open: async function () {
-      await call('varno_open', ['string'], [window.location.search]);
+      await call(function () {
+        return module.open(window.location.search);
+      });
       performance.mark('varno-ready');
       document.documentElement.dataset.ready = 'true';
       drain();
