@@ -5,88 +5,88 @@
 
 #include <emscripten/emscripten.h>
 
-// Each call into the page beside its JavaScript: a thin call into VarnoPage
-// (site/page.js). clang-format reads the bodies as C++ and would split ===
-// and !==: they use ==.
+// Each call into the page beside its JavaScript: a thin call into one file
+// of the page's script (site/page/*.js, joined into page.js). clang-format
+// reads the bodies as C++ and would split === and !==: they use ==.
 
-// The document.
+// The document (start.js).
 EM_JS(void, varno_page_languages, (char* out, int size),
       { stringToUTF8(VarnoPage.languages().join('\n'), out, size); });
 EM_JS(void, varno_page_set_language, (const char* language, const char* title),
       { VarnoPage.setLanguage(UTF8ToString(language), UTF8ToString(title)); });
 EM_JS(void, varno_page_replace_address, (const char* query), { VarnoPage.replaceAddress(UTF8ToString(query)); });
 
-// The facts (page_facts.h), first.
+// The facts (page_facts.h), which start.js hands to elements.js and fitting.js.
 EM_JS(void, varno_page_configure, (const char* facts), { VarnoPage.configure(JSON.parse(UTF8ToString(facts))); });
 
-// The elements; the makers return the element's number.
+// The elements (elements.js); the makers return the element's number.
 EM_JS(int, varno_page_frame, (const char* name, const char* accessibleName, int left, int top, int width, int height),
-      { return VarnoPage.frame(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
+      { return VarnoElements.frame(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
 EM_JS(int, varno_page_label,
       (const char* name, int inBarArea, int left, int top, const char* caption, const char* heardAfter), {
-          return VarnoPage.label(UTF8ToString(name), inBarArea, left, top, UTF8ToString(caption),
-                                 UTF8ToString(heardAfter));
+          return VarnoElements.label(UTF8ToString(name), inBarArea, left, top, UTF8ToString(caption),
+                                     UTF8ToString(heardAfter));
       });
 EM_JS(int, varno_page_button,
       (const char* name, int left, int top, int width, int height, const char* caption, const char* hint, int command,
        const char* key, const char* keyDescription, int keyOnly),
       {
-          return VarnoPage.button(UTF8ToString(name), left, top, width, height, UTF8ToString(caption),
-                                  UTF8ToString(hint), command, UTF8ToString(key), UTF8ToString(keyDescription),
-                                  keyOnly);
+          return VarnoElements.button(UTF8ToString(name), left, top, width, height, UTF8ToString(caption),
+                                      UTF8ToString(hint), command, UTF8ToString(key), UTF8ToString(keyDescription),
+                                      keyOnly);
       });
 EM_JS(int, varno_page_chooser, (const char* name, const char* accessibleName, int left, int top, int width, int height),
-      { return VarnoPage.chooser(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
+      { return VarnoElements.chooser(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
 EM_JS(int, varno_page_watch,
       (const char* name, const char* accessibleName, int left, int top, int width, int height, const char* nameColumn,
        const char* valueColumn),
       {
-          return VarnoPage.watch(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height,
-                                 UTF8ToString(nameColumn), UTF8ToString(valueColumn));
+          return VarnoElements.watch(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height,
+                                     UTF8ToString(nameColumn), UTF8ToString(valueColumn));
       });
 EM_JS(int, varno_page_listing, (const char* name, const char* accessibleName, int left, int top, int width, int height),
-      { return VarnoPage.listing(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
+      { return VarnoElements.listing(UTF8ToString(name), UTF8ToString(accessibleName), left, top, width, height); });
 EM_JS(int, varno_page_bar, (const char* name, int left, int top, int height, int colour),
-      { return VarnoPage.bar(UTF8ToString(name), left, top, height, colour); });
-EM_JS(int, varno_page_announcer, (), { return VarnoPage.announcer(); });
-EM_JS(void, varno_page_set_text, (int id, const char* text), { VarnoPage.setText(id, UTF8ToString(text)); });
-EM_JS(void, varno_page_set_enabled, (int id, int on), { VarnoPage.setEnabled(id, on); });
+      { return VarnoElements.bar(UTF8ToString(name), left, top, height, colour); });
+EM_JS(int, varno_page_announcer, (), { return VarnoElements.announcer(); });
+EM_JS(void, varno_page_set_text, (int id, const char* text), { VarnoElements.setText(id, UTF8ToString(text)); });
+EM_JS(void, varno_page_set_enabled, (int id, int on), { VarnoElements.setEnabled(id, on); });
 EM_JS(void, varno_page_chooser_add, (int id, const char* caption),
-      { VarnoPage.chooserAdd(id, UTF8ToString(caption)); });
-EM_JS(void, varno_page_chooser_set, (int id, int index), { VarnoPage.chooserSet(id, index); });
-EM_JS(void, varno_page_watch_clear, (int id), { VarnoPage.watchClear(id); });
+      { VarnoElements.chooserAdd(id, UTF8ToString(caption)); });
+EM_JS(void, varno_page_chooser_set, (int id, int index), { VarnoElements.chooserSet(id, index); });
+EM_JS(void, varno_page_watch_clear, (int id), { VarnoElements.watchClear(id); });
 EM_JS(void, varno_page_watch_append, (int id, const char* name, const char* value),
-      { VarnoPage.watchAppend(id, UTF8ToString(name), UTF8ToString(value)); });
+      { VarnoElements.watchAppend(id, UTF8ToString(name), UTF8ToString(value)); });
 EM_JS(void, varno_page_watch_set, (int id, int row, const char* value),
-      { VarnoPage.watchSet(id, row, UTF8ToString(value)); });
-EM_JS(void, varno_page_listing_clear, (int id), { VarnoPage.listingClear(id); });
+      { VarnoElements.watchSet(id, row, UTF8ToString(value)); });
+EM_JS(void, varno_page_listing_clear, (int id), { VarnoElements.listingClear(id); });
 EM_JS(void, varno_page_listing_add, (int id, const char* text, int enabled),
-      { VarnoPage.listingAdd(id, UTF8ToString(text), enabled); });
-EM_JS(void, varno_page_listing_check, (int id, int line, int on), { VarnoPage.listingCheck(id, line, on); });
-EM_JS(void, varno_page_listing_select, (int id, int line), { VarnoPage.listingSelect(id, line); });
-EM_JS(void, varno_page_bar_move, (int id, int left, int top), { VarnoPage.barMove(id, left, top); });
-EM_JS(void, varno_page_bar_colour, (int id, int colour), { VarnoPage.barColour(id, colour); });
-EM_JS(void, varno_page_bar_name, (int id, const char* name), { VarnoPage.barName(id, UTF8ToString(name)); });
-EM_JS(void, varno_page_announce, (int id, const char* text), { VarnoPage.announce(id, UTF8ToString(text)); });
+      { VarnoElements.listingAdd(id, UTF8ToString(text), enabled); });
+EM_JS(void, varno_page_listing_check, (int id, int line, int on), { VarnoElements.listingCheck(id, line, on); });
+EM_JS(void, varno_page_listing_select, (int id, int line), { VarnoElements.listingSelect(id, line); });
+EM_JS(void, varno_page_bar_move, (int id, int left, int top), { VarnoElements.barMove(id, left, top); });
+EM_JS(void, varno_page_bar_colour, (int id, int colour), { VarnoElements.barColour(id, colour); });
+EM_JS(void, varno_page_bar_name, (int id, const char* name), { VarnoElements.barName(id, UTF8ToString(name)); });
+EM_JS(void, varno_page_announce, (int id, const char* text), { VarnoElements.announce(id, UTF8ToString(text)); });
 
-// The input queue and the clock.
+// The input queue and the clock (input.js, fade.js).
 // The oldest input the page holds, if any: 1 and its kind and argument.
 EM_JS(int, varno_page_take_input, (int* kind, int* arg), {
-    const input = VarnoPage.takeInput();
+    const input = VarnoInput.take();
     if (!input) return 0;
     HEAP32[kind >> 2] = input[0];
     HEAP32[arg >> 2] = input[1];
     return 1;
 });
-EM_JS(void, varno_page_queue_input, (int kind, int arg), { VarnoPage.queueInput(kind, arg); });
+EM_JS(void, varno_page_queue_input, (int kind, int arg), { VarnoInput.push(kind, arg); });
 EM_JS(double, varno_page_now, (), { return performance.now(); });
-EM_JS(int, varno_page_take_fade, (), { return VarnoPage.takeFade(); });
-EM_JS(void, varno_page_arm_fade, (int ms), { VarnoPage.armFade(ms); });
+EM_JS(int, varno_page_take_fade, (), { return VarnoFade.take(); });
+EM_JS(void, varno_page_arm_fade, (int ms), { VarnoFade.arm(ms); });
 // The two that suspend the module: Emscripten knows them for Asyncify by
 // EM_ASYNC_JS, so no list of them is kept for the linker.
 EM_ASYNC_JS(void, varno_page_sleep, (int ms),
-            { await new Promise(function(wakeUp) { VarnoPage.pauseTask(ms, wakeUp); }); });
-EM_ASYNC_JS(void, varno_page_yield, (), { await new Promise(function(wakeUp) { VarnoPage.yieldTask(wakeUp); }); });
+            { await new Promise(function(wakeUp) { VarnoInput.pauseTask(ms, wakeUp); }); });
+EM_ASYNC_JS(void, varno_page_yield, (), { await new Promise(function(wakeUp) { VarnoInput.yieldTask(wakeUp); }); });
 
 // A test's look at every wait on the virtual clock (its kind, page_facts.h,
 // and its length); returns how many real milliseconds to hold the page
@@ -124,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE void varno_fade() { varno::web::module::FadeBeat(); }
 // clang-format off
 EM_JS(void, varno_page_connect, (), {
     const suspends = {async: true};
-    VarnoPage.connect({
+    VarnoInput.connect({
         open: function(query) { return ccall('varno_open', null, ['string'], [query], suspends); },
         input: function(kind, arg) { return ccall('varno_input', null, ['number', 'number'], [kind, arg], suspends); },
         listing: function(entry) { return ccall('varno_listing', 'string', ['number'], [entry]); },

@@ -292,5 +292,5 @@ test("a key pressed during a routine's pause is held like a click: neither lost 
   assert.equal(during.pause.queued, 1, 'the key waits in the queue');
   assert.ok(during.pauseEnabled, 'acted on during the pause');
   await page.waitForFunction(() => !document.getElementById('next').disabled, null, { timeout: 5000 });
-  assert.equal(await page.evaluate(() => VarnoPage.pause().queued), 0);
+  assert.equal(await page.evaluate(() => VarnoTest.pause().queued), 0);
 });
