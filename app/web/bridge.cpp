@@ -88,11 +88,11 @@ EM_ASYNC_JS(void, varno_page_sleep, (int ms),
             { await new Promise(function(wakeUp) { VarnoInput.pauseTask(ms, wakeUp); }); });
 EM_ASYNC_JS(void, varno_page_yield, (), { await new Promise(function(wakeUp) { VarnoInput.yieldTask(wakeUp); }); });
 
-// A test's look at every wait on the virtual clock (its kind, page_facts.h,
-// and its length); returns how many real milliseconds to hold the page
-// still there, 0 for none.
-EM_JS(int, varno_page_wait_hook, (int kind, double ms),
-      { return typeof varnoWaitHook == 'function' ? varnoWaitHook(kind, ms) : 0; });
+#ifdef VARNO_WEB_TEST_HOOKS
+// The test interface (testing.js), only in the site the browser tests build:
+// the published page has neither the call nor the script it calls.
+EM_JS(int, varno_test_hold, (int kind, double ms), { return VarnoTest.hold(kind, ms); });
+#endif
 
 // The module's entry points, the only ones: the linker exports every
 // function marked EMSCRIPTEN_KEEPALIVE, so this block is the list. The page's
@@ -220,6 +220,10 @@ void ArmFade(int ms) { varno_page_arm_fade(ms); }
 void Sleep(int ms) { varno_page_sleep(ms); }
 void Yield() { varno_page_yield(); }
 
-int TestHold(WaitKind kind, double ms) { return varno_page_wait_hook(static_cast<int>(kind), ms); }
+#ifdef VARNO_WEB_TEST_HOOKS
+int TestHold(WaitKind kind, double ms) { return varno_test_hold(static_cast<int>(kind), ms); }
+#else
+int TestHold(WaitKind, double) { return 0; }
+#endif
 
 }  // namespace varno::web::page

@@ -74,7 +74,7 @@ void ArmFade(int ms);
 void Sleep(int ms);
 void Yield();
 // How many real milliseconds a test holds the page still at this wait on
-// the virtual clock: 0 unless the test set a hook.
+// the virtual clock: 0 always, but in the test build of the site.
 int TestHold(WaitKind kind, double ms);
 
 }  // namespace page

@@ -21,7 +21,7 @@ struct Input {
     int arg;  // the command, the listing line or the list index
 };
 
-// A wait on the virtual clock, as a test's hook is told of it.
+// A wait on the virtual clock, as the test build's hook is told of it.
 enum class WaitKind { Pause = 0, GlideFrame = 1 };
 
 // The style class of a bar of this colour (style.css).

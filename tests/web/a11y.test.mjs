@@ -50,7 +50,7 @@ function listen() {
 function pauseAtFirstSleep() {
   let done = false;
   window.varnoWaitHook = (kind) => {
-    if (kind === 0 && !done) {
+    if (kind === 'pause' && !done) {
       done = true;
       document.getElementById('pause').click();
     }

@@ -180,7 +180,7 @@ function holdInGlides() {
   let frames = 0;
   window.held = 0;
   window.varnoWaitHook = (kind) => {
-    if (kind !== 1) return 0;
+    if (kind !== 'glideFrame') return 0;
     ++frames;
     if (frames !== 40 && frames !== 400) return 0;
     ++window.held;

@@ -4,10 +4,11 @@
 // (input.js), the fade timer (fade.js), the choice and fitting of the
 // layout (fitting.js), laying the listings out beforehand (priming.js), the
 // service worker (offline.js), the document and the start (start.js), and
-// the tests' interface (testing.js). The module calls them only from
-// bridge.cpp, and they call it only through what bridge.cpp hands to
-// input.js. No logic of the program lives here. Each file is one global
-// object, named Varno... apart from the module's script's own names.
+// in the tests' site only the tests' interface (testing.js). The module
+// calls them only from bridge.cpp, and they call it only through what
+// bridge.cpp hands to input.js. No logic of the program lives here. Each
+// file is one global object, named Varno... apart from the module's
+// script's own names.
 //
 // The elements the module makes, one for each control of the window, known
 // to it by their numbers; and the stepping keys.
