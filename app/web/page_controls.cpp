@@ -97,7 +97,8 @@ void PageChooser::choose(int index) {
 }
 
 // Makes the page's elements in the layout's order, named as the window
-// names its controls.
+// names its controls (the page puts those Tab reaches in the tab order the
+// facts give it).
 struct PageControls::Maker {
     PageControls& c;
     const Catalogue& texts;

@@ -15,7 +15,8 @@
 const VarnoElements = (function () {
   'use strict';
   // What the module tells of the program as it opens (page_facts.h): the
-  // window's size, the kinds of input, the bars' colour classes.
+  // window's size, the kinds of input, the bars' colour classes, the order
+  // Tab takes.
   let facts = null;
   const area = document.getElementById('window');
   const els = [];
@@ -29,13 +30,25 @@ const VarnoElements = (function () {
     el.style.top = top + 'px';
     if (width !== undefined) el.style.width = width + 'px';
     if (height !== undefined) el.style.height = height + 'px';
-    (parent || area).appendChild(el);
+    place(el, name, parent || area);
     els.push(el);
     if (name) named[name] = el;
     // The touch layout is fitted again to what it holds, once they are all
     // there: before the next frame.
     VarnoFitting.refitSoon();
     return els.length - 1;
+  }
+
+  // Tab takes the program's one tab order: a control named there goes in
+  // before the first one already made that comes after it there. The rest
+  // (captions, values, Back, which the window has only as a key) keep the
+  // order they are made in, so a caption stays beside what follows it.
+  // Both layouts place every control themselves, whatever its order.
+  function place(el, name, parent) {
+    const rank = facts.tabOrder.indexOf(name);
+    const later =
+      rank < 0 ? null : Array.prototype.find.call(parent.children, (other) => facts.tabOrder.indexOf(other.id) > rank);
+    parent.insertBefore(el, later || null);
   }
 
   // The stepping keys, each a click on its button: queued as a click is,
