@@ -295,18 +295,6 @@ const VIEWS = [
   { width: 1024, height: 700, scale: 2, tablet: true },
 ].flatMap((v) => [v, { ...v, width: v.height, height: v.width }]);
 
-// The stepping row is laid out for a fourth button, Back; a page that has
-// none yet is given a stand-in, made as the other stepping buttons are.
-function addBack() {
-  if (document.getElementById('back')) return;
-  const back = document.createElement('button');
-  back.type = 'button';
-  back.id = 'back';
-  back.textContent = 'Back';
-  back.disabled = true;
-  document.getElementById('continue').after(back);
-}
-
 // While the test has it armed, holds a run at each of its waits for a
 // moment: a tap on Pause then lands before the run has gone far, however
 // slow the machine.
@@ -425,7 +413,6 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       mobile: true,
       init: holdWhenArmed,
     });
-    await page.evaluate(addBack);
     await page.evaluate(() => {
       window.stopsSeen = 0;
       new MutationObserver(() => ++window.stopsSeen).observe(document.getElementById('announcements'), {
@@ -508,8 +495,13 @@ test('the stepping buttons share their row equally, three or four of them', asyn
         }),
     );
   const width = await page.evaluate(() => document.getElementById('window').clientWidth);
+  // The page has Back; the row of three is the page's with Back taken out,
+  // then put back where it stood.
   for (const count of [3, 4]) {
-    if (count === 4) await page.evaluate(addBack);
+    await page.evaluate((n) => {
+      if (n === 3) (window.back = document.getElementById('back')).remove();
+      else document.getElementById('continue').after(window.back);
+    }, count);
     const buttons = await row();
     assert.equal(buttons.length, count);
     assert.equal(new Set(buttons.map((b) => b.top)).size, 1, `${count}: one row`);
