@@ -22,8 +22,8 @@ function watch() {
   window.taken = [];
   window.stops = [];
   const ready = () => {
-    const take = VarnoPage.takeInput;
-    VarnoPage.takeInput = () => {
+    const take = VarnoInput.take;
+    VarnoInput.take = () => {
       const input = take();
       if (input) window.taken.push(performance.now());
       return input;

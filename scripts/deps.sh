@@ -102,16 +102,19 @@ ensure_node() {
 
 # Builds the page with the preset "web" (CMakePresets.json): the site (static
 # files only) into build/web/ and its build tree into build/emscripten/, or
-# into the two folders given.
-build_web() {  # [site dir, build dir]
+# into the two folders given; "test-hooks" after them builds the browser
+# tests' site, with their hooks, and anything else the site as published.
+build_web() {  # [site dir, build dir [test-hooks]]
     local top
     top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     web_environment
     if [ $# -eq 0 ]; then
         (cd "$top" && cmake --preset web >/dev/null && cmake --build --preset web -j"$(nproc)" >/dev/null)
     else
+        local hooks=OFF
+        [ "${3:-}" = test-hooks ] && hooks=ON
         # A build preset knows only its own folder: the given one is built directly.
-        (cd "$top" && cmake --preset web -B "$2" -DVARNO_WEB_SITE="$1" >/dev/null)
+        (cd "$top" && cmake --preset web -B "$2" -DVARNO_WEB_SITE="$1" -DVARNO_WEB_TEST_HOOKS="$hooks" >/dev/null)
         cmake --build "$2" -j"$(nproc)" >/dev/null
     fi
 }

@@ -4,15 +4,17 @@
 // sideways (844 x 340) as a phone's browser leaves the page beside its own
 // toolbars, light and dark, and in English upright; each the screen as the
 // student sees it. And in English the window layout on a desktop in the
-// middle of the same run. Needs the site built (scripts/web.sh or
-// build_web).
+// middle of the same run. It holds the run where it wants it with the
+// browser tests' wait hook, so it needs their site: the one the test
+// build's web_build test makes (build/test/web-site), or build_web's with
+// test-hooks.
 // Usage: node scripts/touch_screenshots.mjs [site dir] [out dir]
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve, launch } from '../tests/web/harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = path.resolve(process.argv[2] || path.join(here, '../build/web'));
+const site = path.resolve(process.argv[2] || path.join(here, '../build/test/web-site'));
 const out = path.resolve(process.argv[3] || path.join(here, '../docs'));
 
 // Holds the run at its first wait, long enough for a tap on Pause (phone),
@@ -21,7 +23,7 @@ function hold() {
   let waits = 0;
   window.varnoWaitHook = (kind) => {
     if (window.stepping) return window.varnoHeld ? 0 : ((window.varnoHeld = true), 1500);
-    if (kind !== 0 || ++waits !== 60) return 0;
+    if (kind !== 'pause' || ++waits !== 60) return 0;
     window.varnoHeld = true;
     return 600000;
   };

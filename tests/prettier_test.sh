@@ -12,7 +12,7 @@ if [ ! -x "$prettier" ]; then
     echo "Prettier is not installed (npm ci in $top): skipped"
     exit 77
 fi
-files=(app/web/site/*.js tests/web/*.mjs bench/*.mjs scripts/*.mjs)
+files=(app/web/site/page/*.js tests/web/*.mjs bench/*.mjs scripts/*.mjs)
 if ! "$prettier" --check "${files[@]}"; then
     echo "Not formatted; to format: $prettier --write ${files[*]}" >&2
     exit 1

@@ -1,31 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/web/page_loop.h"
 
-#include <emscripten/emscripten.h>
+#include <optional>
 
-// Each call into the page beside its JavaScript (VarnoPage is site/page.js).
-// clang-format reads the bodies as C++ and splits === and !==: they use ==.
-EM_JS(double, varno_page_now, (), { return performance.now(); });
-// The oldest input the page holds, if any: 1 and its kind and argument.
-EM_JS(int, varno_page_take_input, (int* kind, int* arg), {
-    const input = VarnoPage.takeInput();
-    if (!input) return 0;
-    HEAP32[kind >> 2] = input[0];
-    HEAP32[arg >> 2] = input[1];
-    return 1;
-});
-EM_JS(int, varno_page_take_fade, (), { return VarnoPage.takeFade(); });
-EM_JS(void, varno_page_arm_fade, (int ms), { VarnoPage.armFade(ms); });
-// A test's look at every wait on the virtual clock (kind 0 a routine's
-// pause, 1 a glide frame; its length); returns how many real milliseconds
-// to hold the page still there, 0 for none.
-EM_JS(int, varno_page_wait_hook, (int kind, double ms),
-      { return typeof varnoWaitHook == 'function' ? varnoWaitHook(kind, ms) : 0; });
-// The two that suspend the module until a browser timer, or the browser's
-// next task, wakes it (named to Asyncify in CMakeLists.txt).
-EM_JS(void, varno_page_sleep, (int ms),
-      { Asyncify.handleSleep(function(wakeUp) { VarnoPage.pauseTask(ms, wakeUp); }); });
-EM_JS(void, varno_page_yield, (), { Asyncify.handleSleep(function(wakeUp) { VarnoPage.yieldTask(wakeUp); }); });
+#include "app/web/bridge.h"
 
 namespace varno::web {
 
@@ -37,21 +15,20 @@ PageLoop::PageLoop(double speed, bool virtualClock) : speed_(speed), virtual_(vi
 
 Micros PageLoop::now() {
     if (virtual_) return clock_.now();
-    return static_cast<Micros>(varno_page_now() * 1000.0 * speed_);
+    return static_cast<Micros>(page::Now() * 1000.0 * speed_);
 }
 
 int PageLoop::realMs(Micros span) const { return RealMs(span, speed_); }
 
 void PageLoop::processMessages() {
     hooks_.beforeMessages();
-    if (virtual_ ? clock_.takeFadeTick() : varno_page_take_fade() != 0) {
+    if (virtual_ ? clock_.takeFadeTick() : page::TakeFade()) {
         fadeArmed_ = false;
         hooks_.fadeTick();
     }
     // One at a time from the front: what a delivered input does may process
     // messages itself, and must find the rest in order.
-    for (int kind = 0, arg = 0; varno_page_take_input(&kind, &arg);)
-        hooks_.deliver({static_cast<InputKind>(kind), arg});
+    while (const std::optional<Input> input = page::TakeInput()) hooks_.deliver(*input);
     resumeFading();
     yieldToPage();
 }
@@ -62,28 +39,27 @@ void PageLoop::yieldToPage() {
     // see every frame: a turn every few milliseconds of real time is enough,
     // and a whole run then takes a fraction of a second.
     if (virtual_) {
-        const double real = varno_page_now();
+        const double real = page::Now();
         if (real - lastYield_ < 8.0) return;
         lastYield_ = real;
     }
-    varno_page_yield();
+    page::Yield();
 }
 
-void PageLoop::sleep(int ms) { waitUntil(PauseEnd(now(), ms), 0); }
+void PageLoop::sleep(int ms) { waitUntil(PauseEnd(now(), ms), WaitKind::Pause); }
 
-void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick, 1); }
+void PageLoop::awaitGlideTick(Micros tick) { waitUntil(tick, WaitKind::GlideFrame); }
 
-void PageLoop::waitUntil(Micros deadline, int kind) {
+void PageLoop::waitUntil(Micros deadline, WaitKind kind) {
     if (virtual_) {
-        if (const int hold = varno_page_wait_hook(kind, static_cast<double>(deadline - now()) / 1000.0))
-            varno_page_sleep(hold);
+        if (const int hold = page::TestHold(kind, static_cast<double>(deadline - now()) / 1000.0)) page::Sleep(hold);
         clock_.advanceTo(deadline);
         yieldToPage();
         return;
     }
     // Browser timers may fire early by a rounding or late when busy; the
     // deadline, not the timer, ends the pause.
-    for (Micros left = deadline - now(); left > 0; left = deadline - now()) varno_page_sleep(realMs(left));
+    for (Micros left = deadline - now(); left > 0; left = deadline - now()) page::Sleep(realMs(left));
 }
 
 void PageLoop::fadeTimerFired() {
@@ -94,14 +70,14 @@ void PageLoop::fadeTimerFired() {
 
 void PageLoop::afterInput() {
     hooks_.beforeMessages();
-    if (!virtual_ && varno_page_take_fade() != 0) fadeTimerFired();
+    if (!virtual_ && page::TakeFade()) fadeTimerFired();
     resumeFading();
 }
 
 void PageLoop::resumeFading() {
     if (virtual_ || fadeArmed_ || !hooks_.fadeHasWork()) return;
     fadeArmed_ = true;
-    varno_page_arm_fade(realMs(UntilNextFadeBeat(now(), fadeOrigin_)));
+    page::ArmFade(realMs(UntilNextFadeBeat(now(), fadeOrigin_)));
 }
 
 }  // namespace varno::web

@@ -58,7 +58,7 @@ public:
     void letPageRun() { yieldToPage(); }
 
 private:
-    void waitUntil(Micros deadline, int kind);
+    void waitUntil(Micros deadline, WaitKind kind);
     void yieldToPage();
     int realMs(Micros span) const;
 

@@ -6,6 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { start, audit } from './harness.mjs';
 import { counters, button, ascending, actDuringPause, ended as runEnded } from './page_state.mjs';
+import { layoutControls, tabOrder } from './tables.mjs';
 
 let h;
 before(async () => {
@@ -50,7 +51,7 @@ function listen() {
 function pauseAtFirstSleep() {
   let done = false;
   window.varnoWaitHook = (kind) => {
-    if (kind === 0 && !done) {
+    if (kind === 'pause' && !done) {
       done = true;
       document.getElementById('pause').click();
     }
@@ -223,27 +224,80 @@ test("the live region announces each stop's line and changed values, and a run's
   assert.equal(all.at(-1).text, 'Сравнений: ???, Перестановок: ???');
 });
 
-test('from the keyboard alone: the tab order, a visible focus ring, choose, start, pause, step and finish', async () => {
+// Tab from the top of the page round to it again: the control each stop
+// belongs to (a listing's boxes are the listing's, counted once), and the
+// stops that showed no focus ring.
+async function tabWalk(page) {
+  const stops = [];
+  const noRing = [];
+  for (let i = 0; i < 100; ++i) {
+    await page.keyboard.press('Tab');
+    const at = await page.evaluate(() => {
+      const el = document.activeElement;
+      if (!el || el === document.body || el === window.firstStop) return null;
+      window.firstStop ??= el;
+      const owner = el.closest('#window > [id]');
+      return { id: owner ? owner.id : el.tagName, ring: getComputedStyle(el).outlineStyle };
+    });
+    if (!at) return { stops, noRing };
+    if (stops.at(-1) !== at.id) stops.push(at.id);
+    if (at.ring !== 'solid') noRing.push(at.id);
+  }
+  throw new Error(`Tab never left the page: ${stops.join(' ')}`);
+}
+
+// The controls of these names that Tab can reach now: enabled, or holding
+// something enabled that takes the focus (the watch's table, a listing's
+// boxes).
+const reachable = (page, names) =>
+  page.evaluate(
+    (all) =>
+      all.filter((name) => {
+        const el = document.getElementById(name);
+        return [el, ...el.querySelectorAll('*')].some(
+          (e) => e.matches('button, select, input, [tabindex]') && e.tabIndex >= 0 && !e.disabled,
+        );
+      }),
+    names,
+  );
+
+test("Tab takes the program's one tab order, every stop with a focus ring, at rest and at a stop, in either layout", async () => {
+  // After the window's order come the buttons the window has only as keys.
+  const order = [
+    ...tabOrder(),
+    ...layoutControls()
+      .filter((c) => c.keyOnly)
+      .map((c) => c.name),
+  ];
+  const seen = new Set();
+  for (const layout of [{}, { width: 390, height: 844, scale: 3, mobile: true }])
+    for (const query of ['?input=desc', '?entry=bubble&input=desc&stop=40']) {
+      const where = `${query}, ${layout.mobile ? 'touch' : 'window'} layout`;
+      const page = await h.open(query, layout);
+      if (query.includes('stop=')) await stopped(page);
+      const { stops, noRing } = await tabWalk(page);
+      assert.deepEqual(stops, await reachable(page, order), where);
+      assert.deepEqual(noRing, [], where);
+      stops.forEach((name) => seen.add(name));
+    }
+  // Between them the two states reach every control of the order.
+  assert.deepEqual(
+    order.filter((name) => !seen.has(name)),
+    [],
+  );
+});
+
+test('from the keyboard alone: choose, start, pause, step and finish', async () => {
   const page = await h.open('?input=desc&speed=16', { init: listen });
   const focused = () =>
     page.evaluate(() => {
       const el = document.activeElement;
       const owner = el.id ? el : el.closest('[id]');
-      return { id: owner ? owner.id : el.tagName, outline: getComputedStyle(el).outlineStyle };
+      return { id: owner ? owner.id : el.tagName };
     });
-  const order = [];
-  // Between runs after a preset only Pause of the stepping buttons is
-  // enabled, and Finish is not: the disabled ones are out of the order.
-  for (let i = 0; i < 7; ++i) {
-    await page.keyboard.press('Tab');
-    const f = await focused();
-    order.push(f.id);
-    assert.equal(f.outline, 'solid', order.join(' '));
-  }
-  assert.deepEqual(order, ['chooser', 'start', 'ascending', 'shuffle', 'descending', 'watch', 'pause']);
-
-  // Back to the chooser; the arrows choose, the separator on top first, as
-  // in the window.
+  // Into the page and on past the presets, then back to the chooser; the
+  // arrows choose, the separator on top first, as in the window.
+  for (let i = 0; i < 4; ++i) await page.keyboard.press('Tab');
   for (let i = 0; i < 10 && (await focused()).id !== 'chooser'; ++i) await page.keyboard.press('Shift+Tab');
   assert.equal((await focused()).id, 'chooser');
   await page.keyboard.press('ArrowDown');
@@ -251,7 +305,8 @@ test('from the keyboard alone: the tab order, a visible focus ring, choose, star
   await page.keyboard.press('ArrowDown');
   await page.waitForFunction(() => document.getElementById('chooser').selectedIndex === 1);
   assert.equal(await page.evaluate(() => document.getElementById('chooser').selectedOptions[0].textContent), 'Пузырёк');
-  await page.keyboard.press('Tab');
+  // Past the presets to Start.
+  for (let i = 0; i < 5 && (await focused()).id !== 'start'; ++i) await page.keyboard.press('Tab');
   assert.equal((await focused()).id, 'start');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.getElementById('start').disabled);
@@ -292,5 +347,5 @@ test("a key pressed during a routine's pause is held like a click: neither lost 
   assert.equal(during.pause.queued, 1, 'the key waits in the queue');
   assert.ok(during.pauseEnabled, 'acted on during the pause');
   await page.waitForFunction(() => !document.getElementById('next').disabled, null, { timeout: 5000 });
-  assert.equal(await page.evaluate(() => VarnoPage.pause().queued), 0);
+  assert.equal(await page.evaluate(() => VarnoTest.pause().queued), 0);
 });

@@ -98,7 +98,7 @@ test('words that name no moment are refused in one line, and the page opens as w
   for (const [words, said] of cases) {
     const page = await h.open(`?entry=bubble&input=desc&${words}&clock=virtual`);
     // The address's input is in place and nothing runs.
-    await page.waitForFunction(() => VarnoPage.pause().queued === 0);
+    await page.waitForFunction(() => VarnoTest.pause().queued === 0);
     assert.equal(page.messages.length, 1, `${words}: ${page.messages.join(' | ')}`);
     assert.match(page.messages[0], said, words);
     assert.equal(await button(page, 'Запустить').isEnabled(), true, words);

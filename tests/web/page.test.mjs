@@ -309,22 +309,21 @@ function holdIdle() {
 test('the listings are laid out beforehand only at idle moments without a run, and leave nothing behind', async () => {
   const page = await h.open('?entry=hoare&input=desc', { init: holdIdle });
   const count = entries().length;
-  assert.equal(await page.evaluate(() => VarnoPage.unprimed()), count);
+  assert.equal(await page.evaluate(() => VarnoTest.unprimed()), count);
   // The page calls into the module for a listing's lines: never while a
   // run is suspended in a pause, whatever idle moments come meanwhile.
   await button(page, 'Запустить').click();
-  await page.waitForFunction(() => VarnoPage.pause().going);
+  await page.waitForFunction(() => VarnoTest.pause().going);
   for (let n = 0; n < 5; ++n) {
     await page.evaluate(() => window.fireIdle());
     await page.waitForTimeout(50);
   }
-  assert.equal(await page.evaluate(() => VarnoPage.unprimed()), count);
+  assert.equal(await page.evaluate(() => VarnoTest.unprimed()), count);
   await button(page, 'Завершить').click();
   await page.waitForFunction(ended);
   // Then a part of a listing per idle moment, until each has been laid out once.
   const chosen = entries().findIndex((e) => e.id === 'hoare');
-  const lines = (index) =>
-    page.evaluate((i) => Module.ccall('varno_listing', 'string', ['number'], [i]).split('\n').filter(Boolean), index);
+  const lines = (index) => page.evaluate((i) => VarnoInput.listing(i).split('\n').filter(Boolean), index);
   const shown = () =>
     page.evaluate(() =>
       [...document.querySelectorAll('#listing li')].map(
@@ -337,7 +336,7 @@ test('the listings are laid out beforehand only at idle moments without a run, a
   for (let moments = 0; left > 0; ++moments) {
     assert.ok(moments < 10 * count, `${left} listings still wait after ${moments} idle moments`);
     assert.equal(await page.evaluate(() => window.fireIdle()), 1);
-    const now = await page.evaluate(() => VarnoPage.unprimed());
+    const now = await page.evaluate(() => VarnoTest.unprimed());
     assert.ok(now <= left, 'the listings still to lay out only ever become fewer');
     left = now;
     assert.deepEqual(await shown(), before);

@@ -26,7 +26,7 @@ export const button = (page, name) => page.getByRole('button', { name, exact: tr
 // In the page: no command runs (Start is enabled) and every input given has
 // been taken (a tap or a click is handed to the program a task after it).
 export function ended() {
-  return !document.getElementById('start').disabled && VarnoPage.pause().queued === 0;
+  return !document.getElementById('start').disabled && VarnoTest.pause().queued === 0;
 }
 
 // Clicks Start and waits for the run's end.
@@ -50,11 +50,11 @@ export const ascending = Array.from({ length: 26 }, (_, i) => i + 1);
 // reads the page before that pause ends. Returns null when the action
 // missed the pause.
 export async function actDuringPause(page, act) {
-  await page.waitForFunction(() => VarnoPage.pause().going && VarnoPage.pause().left > 300, null, { polling: 5 });
-  const before = await page.evaluate(() => VarnoPage.pause());
+  await page.waitForFunction(() => VarnoTest.pause().going && VarnoTest.pause().left > 300, null, { polling: 5 });
+  const before = await page.evaluate(() => VarnoTest.pause());
   await act();
   const during = await page.evaluate(() => ({
-    pause: VarnoPage.pause(),
+    pause: VarnoTest.pause(),
     pauseEnabled: !document.getElementById('pause').disabled,
     counters: [document.getElementById('comparisons').textContent, document.getElementById('exchanges').textContent],
     ticked: document.querySelectorAll('#listing input')[9].checked,

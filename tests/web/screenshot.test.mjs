@@ -28,7 +28,7 @@ after(async () => {
 function holdAtTheScreenshot() {
   let calls = 0;
   window.varnoWaitHook = (kind, ms) => {
-    if (++calls < 900 || kind !== 0 || Math.abs(ms - 200) > 1e-6 || window.varnoHeld) return 0;
+    if (++calls < 900 || kind !== 'pause' || Math.abs(ms - 200) > 1e-6 || window.varnoHeld) return 0;
     window.varnoHeld = true;
     return 600000;
   };

@@ -162,6 +162,6 @@ test('input during a pause is held: neither lost nor acted on before the next me
     assert.equal(during.pause.queued, 1, `${c.name}: the click waits in the queue`);
     assert.ok(c.held(during), `${c.name}: acted on during the pause`);
     await page.waitForFunction(c.done, null, { timeout: 5000 });
-    assert.equal(await page.evaluate(() => VarnoPage.pause().queued), 0);
+    assert.equal(await page.evaluate(() => VarnoTest.pause().queued), 0);
   }
 });

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's own tables as JSON, for the browser tests to hold the page
 // to: what the page's script is told (page_facts.h), the entries, the
-// window's layout, the first shuffle, and, where the figure tables are
-// linked in, every row of them that states both counters.
+// window's layout and its tab order, the first shuffle, and, where the
+// figure tables are linked in, every row of them that states both counters.
 // Usage: varno_web_tables <out.json> (written whole or not at all)
 #include <cstdio>
 #include <filesystem>
@@ -70,6 +70,9 @@ std::string Tables() {
                ",\"en\":{\"caption\":" + Quoted(en(c.caption)) + ",\"hint\":" + Quoted(en(c.hint)) +
                ",\"spoken\":" + Quoted(en(c.spoken)) + "}}";
     });
+    // Read from the layout itself, not from the facts: a test holds the
+    // page's order to it.
+    const std::string tabOrder = List(layout::kTabOrder, [](std::string_view name) { return Quoted(name); });
     std::string shuffle;
     for (int v : sim::kFirstShuffle) shuffle += (shuffle.empty() ? "" : ",") + std::to_string(v);
     std::string figures = "[]";
@@ -94,7 +97,7 @@ std::string Tables() {
     });
 #endif
     return "{\"facts\":" + web::PageFactsJson() + ",\n\"entries\":" + entries + ",\n\"layout\":" + controls +
-           ",\n\"firstShuffle\":[" + shuffle + "],\n\"figures\":" + figures + "}\n";
+           ",\n\"tabOrder\":" + tabOrder + ",\n\"firstShuffle\":[" + shuffle + "],\n\"figures\":" + figures + "}\n";
 }
 
 }  // namespace

@@ -38,5 +38,8 @@ export const entries = () => read().entries;
 // The layout's controls: name, kind, parent, place, caption and hint.
 export const layoutControls = () => read().layout;
 
+// The names of the controls in the order Tab takes through the window.
+export const tabOrder = () => read().tabOrder;
+
 // What the page's script is told of the program when it opens.
 export const pageFacts = () => read().facts;

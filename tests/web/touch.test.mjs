@@ -91,7 +91,7 @@ test('at every size the page fits the width, draws text, targets and boxes large
     await page.waitForFunction(
       () =>
         !document.getElementById('start').disabled &&
-        VarnoPage.pause().queued === 0 &&
+        VarnoTest.pause().queued === 0 &&
         document.querySelector('#listing li'),
     );
     const m = await page.evaluate(measure);
@@ -180,7 +180,7 @@ function holdInGlides() {
   let frames = 0;
   window.held = 0;
   window.varnoWaitHook = (kind) => {
-    if (kind !== 1) return 0;
+    if (kind !== 'glideFrame') return 0;
     ++frames;
     if (frames !== 40 && frames !== 400) return 0;
     ++window.held;
@@ -227,7 +227,7 @@ test(
       // The page fits itself at the browser's resize event, which may come
       // a frame or more after the new width.
       await page.waitForFunction(
-        (w) => document.documentElement.clientWidth === w && VarnoPage.fittedWidth() === w,
+        (w) => document.documentElement.clientWidth === w && VarnoTest.fittedWidth() === w,
         width,
       );
       assert.ok(await touchLayout(page));
@@ -282,7 +282,7 @@ test("a tap during a routine's pause is held like a click: neither lost nor acte
   assert.equal(during.pause.queued, 1, 'the tap waits in the queue');
   assert.ok(during.pauseEnabled, 'acted on during the pause');
   await page.waitForFunction(() => !document.getElementById('next').disabled, null, { timeout: 5000 });
-  assert.equal(await page.evaluate(() => VarnoPage.pause().queued), 0);
+  assert.equal(await page.evaluate(() => VarnoTest.pause().queued), 0);
 });
 
 // The stepping view, at the sizes a phone's or a tablet's browser leaves a
