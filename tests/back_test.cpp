@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "algorithms/entries.h"
+#include "algorithms/hoare_sort.h"
 #include "app/moment.h"
 #include "app/words.h"
 #include "sim/sim.h"
@@ -195,10 +196,9 @@ TEST(Back, ABreakpointStopComesBackWithItsLightsAsTheRunFoundThem) {
     const int hoare = EntryIndex("hoare");
     // "    If I<=J then begin": the pivot, lit for a thousand fade beats, has
     // faded in the scans' pauses before it.
-    constexpr int kIf = 13;
     Sim s;
     s.click(Command::Shuffle);
-    s.at(sim::AtCall{1}, sim::Tick{kIf});
+    s.at(sim::AtCall{1}, sim::Tick{quicksort::kIf});
     // Each stop as the run arrives there, before the wait processes a
     // message (a fade beat that fell due in the pause before lands then).
     std::vector<std::string> arrivals;
@@ -397,14 +397,17 @@ TEST(Links, TheWordsOfAMomentOpenItAgain) {
     s.at(sim::AtCall{1}, sim::Click{Command::Pause});
     s.listing().onSelect = [&](int) {
         s.listing().onSelect = {};
-        s.tick(9);
+        s.tick(quicksort::kWhileI);
     };
     s.run(entry);
     ASSERT_FALSE(query.empty());
     // Not the third shuffle from the start: the run moved the generator.
     const std::string seed = std::to_string(s.program().history.start->words.seed.value_or(0));
     const std::string input = Words(s.program().history.start->words.row);
-    EXPECT_EQ(query, "entry=hoare_random&input=" + input + "&seed=" + seed + "&stop=30&bp=10");
+    // The address counts the lines from 1.
+    EXPECT_EQ(query, "entry=hoare_random&input=" + input + "&seed=" + seed +
+                         "&stop=30&bp=" + std::to_string(quicksort::kWhileI + 1));
+
     EXPECT_NE(input.find(','), std::string::npos) << "the row as values";
 
     Sim again;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "algorithms/random.h"
+#include "algorithms/selection.h"
 #include "board/board.h"
 #include "app/layout.h"
 #include "app/places.h"
@@ -76,7 +77,7 @@ TEST(Start, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
     EXPECT_TRUE(atStart.finish);
 
     Buttons inRun{true, false}, inPreset{true, true};
-    s.at(AtAnnouncement{8, 3}, Do{[&] { inRun = Commands(s); }});
+    s.at(AtAnnouncement{selection::kIf, 3}, Do{[&] { inRun = Commands(s); }});
     s.run(kSelection);
     EXPECT_FALSE(inRun.presetsAndStart);
     EXPECT_TRUE(inRun.finish);
@@ -99,11 +100,11 @@ TEST(Start, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
 TEST(Start, ChangingTheSelectionDuringARunChangesNothingOfIt) {
     Sim s;
     s.click(Command::Descending);
-    s.at(AtAnnouncement{7, 1}, sim::Choose{1});
+    s.at(AtAnnouncement{selection::kForI, 1}, sim::Choose{1});
     s.run(kSelection);
     EXPECT_EQ(s.comparisons(), "650");
     EXPECT_EQ(s.exchanges(), "13");
-    EXPECT_EQ(s.listing().items.at(0).text, "procedure SSort;");
+    EXPECT_EQ(s.listing().items.at(selection::kProcedure).text, "procedure SSort;");
     EXPECT_EQ(s.program().views.chooser->index(), 1);
 }
 
@@ -116,21 +117,22 @@ TEST(Finish, EveryMomentEndsConsistent) {
     } cases[] = {
         {"running",
          [](Sim& s) {
-             s.at(AtAnnouncement{8, 40}, Click{Command::Finish});
+             s.at(AtAnnouncement{selection::kIf, 40}, Click{Command::Finish});
          }},
         {"armed",
          [](Sim& s) {
-             s.at(AtAnnouncement{8, 40}, Click{Command::Pause});
-             s.at(AtAnnouncement{8, 40}, Click{Command::Finish});
+             s.at(AtAnnouncement{selection::kIf, 40}, Click{Command::Pause});
+             s.at(AtAnnouncement{selection::kIf, 40}, Click{Command::Finish});
          }},
         {"waiting",
          [](Sim& s) {
-             s.at(AtAnnouncement{7, 5}, Click{Command::Pause});
+             s.at(AtAnnouncement{selection::kForI, 5}, Click{Command::Pause});
              s.at(AtWait{1}, Click{Command::Finish});
          }},
         {"gliding",  // the fifth frame of the first exchange
          [](Sim& s) {
-             s.at(AtAnnouncement{11, 1}, Do{[&s] { s.at(AtCall{s.messageCalls() + 6}, Click{Command::Finish}); }});
+             s.at(AtAnnouncement{selection::kSwap, 1},
+                  Do{[&s] { s.at(AtCall{s.messageCalls() + 6}, Click{Command::Finish}); }});
          }},
     };
     for (const Case& k : cases) {
@@ -168,8 +170,8 @@ TEST(Finish, APresetCannotBeFinished) {
 TEST(Close, DuringARunTheWindowStaysUntilTheRunReturns) {
     Sim s;
     bool openWhileRunning = false;
-    s.at(AtAnnouncement{8, 10}, sim::Close{});
-    s.at(AtAnnouncement{8, 200}, Do{[&] { openWhileRunning = !s.closed(); }});
+    s.at(AtAnnouncement{selection::kIf, 10}, sim::Close{});
+    s.at(AtAnnouncement{selection::kIf, 200}, Do{[&] { openWhileRunning = !s.closed(); }});
     s.run(kSelection);
     EXPECT_TRUE(openWhileRunning);
     EXPECT_TRUE(s.closed());
@@ -179,7 +181,7 @@ TEST(Close, DuringARunTheWindowStaysUntilTheRunReturns) {
 TEST(Close, WhileWaitingTheWindowStaysUsableUntilTheRunReturns) {
     Sim s;
     bool openAfterClose = false, stillStepping = false;
-    s.at(AtAnnouncement{7, 2}, Click{Command::Pause});
+    s.at(AtAnnouncement{selection::kForI, 2}, Click{Command::Pause});
     s.at(AtWait{1}, Do{[&] {
              s.requestClose();
              openAfterClose = !s.closed();

@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "algorithms/entries.h"
+#include "algorithms/linear_selection.h"
+#include "algorithms/natural_merge.h"
+#include "algorithms/selection.h"
 
 #include "board/board.h"
 #include "sim/sim.h"
@@ -444,7 +447,9 @@ INSTANTIATE_TEST_SUITE_P(External, FinishAtAMove, ::testing::ValuesIn(kFinishCas
 // Finish while the natural merge waits at a breakpoint, on lines all over the
 // listing: the wait ends and the rest of the run is silent.
 TEST(NaturalMerge, FinishWhileStoppedOnAnyLine) {
-    for (int line : {7, 9, 12, 14, 16, 17, 18, 20, 22, 24, 25, 27, 29, 31}) {
+    using namespace natural_merge;
+    for (int line : {kRepeat, kSplitFor, kElse, kSwitchQueue, kSplitForEnd, kPushLast, kMergeF, kIfTrueEmpty,
+                     kIfFalseEmpty, kIfTrueSmaller, kPopTrue, kPopFalse, kNotSorted, kUntil}) {
         SCOPED_TRACE(line);
         Sim s;
         s.click(Command::Descending);
@@ -482,15 +487,16 @@ struct CopyFinishCase {
     int selectedLine;
 };
 
-// The copy's 26 exchanges process messages once each, right after line 3 is
-// announced and before anything else does; the 27th processing of the run is
-// the lighting of the first candidate.
+// The copy's 26 exchanges process messages once each, right after its line
+// is announced and before anything else does; the 27th processing of the run
+// is the lighting of the first candidate.
 TEST(LinearSelection, FinishDuringTheCopyStaysInForce) {
+    using namespace linear_selection;
     const CopyFinishCase cases[] = {
-        {1, 1, "???", 3},
-        {13, 13, "???", 3},
-        {26, 26, "???", 3},
-        {27, 26, "???", 5},  // already animated again: an ordinary Finish
+        {1, 1, "???", kCopy},
+        {13, 13, "???", kCopy},
+        {26, 26, "???", kCopy},
+        {27, 26, "???", kFirstK},  // already animated again: an ordinary Finish
     };
     for (const CopyFinishCase& c : cases) {
         SCOPED_TRACE(c.call);
@@ -532,9 +538,9 @@ struct ReleaseCase {
 };
 
 // Pause pressed during a run without listing stays set; the next linear
-// selection therefore stops at line 2, with the old figures still shown, and
-// after its release runs on without another stop.
-TEST(LinearSelection, APausedLeftSetStopsAtLine2BeforeTheCountersRestart) {
+// selection therefore stops at its begin, with the old figures still shown,
+// and after its release runs on without another stop.
+TEST(LinearSelection, APauseLeftSetStopsAtBeginBeforeTheCountersRestart) {
     const ReleaseCase cases[] = {
         {Command::Next, {"2028", "26"}, true},
         {Command::Continue, {"2028", "26"}, true},
@@ -562,7 +568,7 @@ TEST(LinearSelection, APausedLeftSetStopsAtLine2BeforeTheCountersRestart) {
              }});
         s.run(kLinearSelection);
 
-        EXPECT_EQ(line, 2);
+        EXPECT_EQ(line, linear_selection::kBegin);
         EXPECT_EQ(counters, "76/52");
         EXPECT_EQ(row0, Ascending()) << "nothing moved yet";
         EXPECT_EQ(row1, std::vector<int>(26, 0));
@@ -571,7 +577,7 @@ TEST(LinearSelection, APausedLeftSetStopsAtLine2BeforeTheCountersRestart) {
         EXPECT_FALSE(s.program().trace.paused);
         EXPECT_EQ(s.comparisons(), c.counters[0]);
         EXPECT_EQ(s.exchanges(), c.counters[1]);
-        EXPECT_EQ(s.selectedLine(), c.animated ? 11 : 2);
+        EXPECT_EQ(s.selectedLine(), c.animated ? linear_selection::kEnd : linear_selection::kBegin);
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
     }
@@ -585,8 +591,8 @@ TEST(NoListing, AnEarlierListingWithItsBreakpointsStaysAndStopsNothing) {
         SCOPED_TRACE(entry);
         Sim s;
         s.run(EntryIndex("selection"));
-        s.tick(8);
-        s.tick(11);
+        s.tick(selection::kIf);
+        s.tick(selection::kSwap);
         const auto items = s.listing().items;
         const int selected = s.selectedLine();
         const auto watch = s.watchTable().all();
@@ -631,15 +637,24 @@ TEST(NoListing, PauseDuringTheRunStaysSetAfterIt) {
 struct ListingCase {
     int entry;
     std::size_t lines;
-    std::size_t declarations;
+    std::size_t begin;  // the lines before it are declarations
     std::vector<std::string> watchOrder;
     std::vector<std::pair<int, int>> sameText;
 };
 
 TEST(Listing, ShapeWatchOrderAndBreakpointsGoneAtTheNextStart) {
+    namespace nm = natural_merge;
     const ListingCase cases[] = {
-        {kNaturalMerge, 33, 4, {"f", "i"}, {{8, 18}, {11, 13}, {16, 30}, {21, 27}, {23, 25}}},
-        {kLinearSelection, 12, 2, {"i", "j", "k"}, {}},
+        {kNaturalMerge,
+         33,
+         nm::kBegin,
+         {"f", "i"},
+         {{nm::kSplitF, nm::kMergeF},
+          {nm::kPushRising, nm::kPushFalling},
+          {nm::kSplitForEnd, nm::kMergeForEnd},
+          {nm::kPopFalseOnly, nm::kPopFalse},
+          {nm::kPopTrueOnly, nm::kPopTrue}}},
+        {kLinearSelection, 12, linear_selection::kBegin, {"i", "j", "k"}, {}},
     };
     for (const ListingCase& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -647,7 +662,7 @@ TEST(Listing, ShapeWatchOrderAndBreakpointsGoneAtTheNextStart) {
         s.run(c.entry);
         const auto& items = s.listing().items;
         ASSERT_EQ(items.size(), c.lines);
-        for (std::size_t n = 0; n < items.size(); ++n) EXPECT_EQ(items[n].enabled, n >= c.declarations) << n;
+        for (std::size_t n = 0; n < items.size(); ++n) EXPECT_EQ(items[n].enabled, n >= c.begin) << n;
         for (auto [a, b] : c.sameText)
             EXPECT_EQ(items[static_cast<std::size_t>(a)].text, items[static_cast<std::size_t>(b)].text);
         std::vector<std::string> names;
@@ -662,7 +677,7 @@ TEST(Listing, ShapeWatchOrderAndBreakpointsGoneAtTheNextStart) {
 }
 
 // ---------------------------------------------------------------------------
-// Natural merge: lines 22 and 24 are reached two ways
+// Natural merge: the second and third tests of a merge step are reached two ways
 
 struct TwoWayCase {
     int line;
@@ -671,14 +686,20 @@ struct TwoWayCase {
     std::vector<Command> presets;
 };
 
-// A stop on line 22 comes either after a pop from row 2 (row 1 was empty) or
-// before the emptiness test of row 2; one on line 24 either after a pop from
-// row 1 (row 2 was empty) or before the head comparison. The board tells
-// which: slot (0, i) is filled after a pop and still empty before one.
-TEST(NaturalMerge, BreakpointsOn22And24StopOnBothPaths) {
+// A stop on kIfFalseEmpty comes either after a pop from row 2 (row 1 was
+// empty) or before the emptiness test of row 2; one on kIfTrueSmaller either
+// after a pop from row 1 (row 2 was empty) or before the head comparison. The
+// board tells which: slot (0, i) is filled after a pop and still empty before
+// one.
+TEST(NaturalMerge, BreakpointsOnTheLaterTestsStopOnBothPaths) {
+    using namespace natural_merge;
     const TwoWayCase cases[] = {
-        {22, 21, 20, kFromStart},  {24, 23, 22, kFromStart}, {22, 21, 20, kDescending},
-        {24, 23, 22, kDescending}, {22, 21, 20, kShuffled},  {24, 23, 22, kShuffled},
+        {kIfFalseEmpty, kPopFalseOnly, kIfTrueEmpty, kFromStart},
+        {kIfTrueSmaller, kPopTrueOnly, kIfFalseEmpty, kFromStart},
+        {kIfFalseEmpty, kPopFalseOnly, kIfTrueEmpty, kDescending},
+        {kIfTrueSmaller, kPopTrueOnly, kIfFalseEmpty, kDescending},
+        {kIfFalseEmpty, kPopFalseOnly, kIfTrueEmpty, kShuffled},
+        {kIfTrueSmaller, kPopTrueOnly, kIfFalseEmpty, kShuffled},
     };
     for (const TwoWayCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -710,8 +731,9 @@ TEST(NaturalMerge, BreakpointsOn22And24StopOnBothPaths) {
         if (c.presets == kFromStart) {
             // Row 2 is always the empty queue: every step tests it, and pops
             // from row 1.
-            EXPECT_EQ(afterPop, c.line == 24 ? 26 : 0);
-            EXPECT_EQ(beforeTest, c.line == 24 ? 0 : 26);
+            EXPECT_EQ(afterPop, c.line == kIfTrueSmaller ? 26 : 0);
+            EXPECT_EQ(beforeTest, c.line == kIfTrueSmaller ? 0 : 26);
+
         } else {
             EXPECT_GT(afterPop, 0);
             EXPECT_GT(beforeTest, 0);

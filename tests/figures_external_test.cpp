@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "algorithms/linear_selection.h"
+#include "algorithms/natural_merge.h"
 #include "figures.h"
 
 namespace varno {
@@ -36,25 +38,37 @@ const FigureCase kReverseMerge[] = {
 };
 
 // What the listing's control flow implies for any data, given the passes the
-// run took (lines 7, 8, 17, 18 and 31 come once a pass).
+// run took (kRepeat, kSplitF, kPushLast, kMergeF and kUntil come once a pass).
 std::function<void(sim::Sim&)> NaturalMergeShape(long passes) {
     return [passes](sim::Sim& s) {
+        using namespace natural_merge;
         auto n = [&](int line) { return s.timesAnnounced(line); };
-        for (int line : {4, 5, 6, 32}) EXPECT_EQ(n(line), 1) << "line " << line;
-        for (int line : {7, 8, 17, 18, 31}) EXPECT_EQ(n(line), passes) << "line " << line;
-        for (int line : {9, 10, 16}) EXPECT_EQ(n(line), 25 * passes) << "line " << line;
-        for (int line : {19, 20, 22, 28, 30}) EXPECT_EQ(n(line), 26 * passes) << "line " << line;
-        EXPECT_EQ(n(11), n(12));
-        EXPECT_EQ(n(13), n(14));
-        EXPECT_EQ(n(13), n(15));
-        EXPECT_EQ(n(11) + n(13), 25 * passes);
-        EXPECT_EQ(n(26), n(27));
-        EXPECT_EQ(n(21) + n(23) + n(25) + n(27), 26 * passes) << "one pop per merge step";
-        EXPECT_EQ(n(24), n(23) + n(25) + n(26));
+        for (int line : {kBegin, kInitFalse, kInitTrue, kEnd}) EXPECT_EQ(n(line), 1) << "line " << line;
+        for (int line : {kRepeat, kSplitF, kPushLast, kMergeF, kUntil}) EXPECT_EQ(n(line), passes) << "line " << line;
+        for (int line : {kSplitFor, kIfRises, kSplitForEnd}) EXPECT_EQ(n(line), 25 * passes) << "line " << line;
+        for (int line : {kMergeFor, kIfTrueEmpty, kIfFalseEmpty, kIfFalls, kMergeForEnd})
+            EXPECT_EQ(n(line), 26 * passes) << "line " << line;
+        EXPECT_EQ(n(kPushRising), n(kElse));
+        EXPECT_EQ(n(kPushFalling), n(kSwitchQueue));
+        EXPECT_EQ(n(kPushFalling), n(kElseEnd));
+        EXPECT_EQ(n(kPushRising) + n(kPushFalling), 25 * passes);
+        EXPECT_EQ(n(kElseFalse), n(kPopFalse));
+        EXPECT_EQ(n(kPopFalseOnly) + n(kPopTrueOnly) + n(kPopTrue) + n(kPopFalse), 26 * passes)
+            << "one pop per merge step";
+        EXPECT_EQ(n(kIfTrueSmaller), n(kPopTrueOnly) + n(kPopTrue) + n(kElseFalse));
         // 100 reads a pass for the run ends and descents, two per head comparison.
-        EXPECT_EQ(s.comparisons(), std::to_string(100 * passes + 2 * (n(25) + n(26))));
-        EXPECT_EQ(s.announced().back(), 32);
+        EXPECT_EQ(s.comparisons(), std::to_string(100 * passes + 2 * (n(kPopTrue) + n(kElseFalse))));
+        EXPECT_EQ(s.announced().back(), kEnd);
     };
+}
+
+// Ascending input: one rising run, so the false queue stays empty and every
+// value pops from the true one.
+
+std::vector<std::pair<int, long>> NaturalMergeAscendingLines() {
+    using namespace natural_merge;
+    return {{kPushFalling, 0}, {kSwitchQueue, 0}, {kElseEnd, 0},   {kPopFalseOnly, 0}, {kPopTrue, 0},
+            {kElseFalse, 0},   {kPopFalse, 0},    {kNotSorted, 0}, {kPopTrueOnly, 26}, {kIfTrueSmaller, 26}};
 }
 
 const FigureCase kNaturalMerge[] = {
@@ -64,7 +78,7 @@ const FigureCase kNaturalMerge[] = {
      "100",
      "52",
      {{"f", "true"}, {"i", "25"}},
-     {{13, 0}, {14, 0}, {15, 0}, {21, 0}, {25, 0}, {26, 0}, {27, 0}, {29, 0}, {23, 26}, {24, 26}},
+     NaturalMergeAscendingLines(),
      NaturalMergeShape(1)},
     {"NaturalMerge_Descending",
      EntryIndex("natural_merge"),
@@ -84,12 +98,13 @@ const FigureCase kNaturalMerge[] = {
      NaturalMergeShape(10)},
 };
 
-// Announcements every run makes whatever the data, with line 8 once per
+// Announcements every run makes whatever the data, with kKFromI once per
 // probe that takes the candidate's place.
-std::vector<std::pair<int, long>> LinearSelectionLines(long line8) {
-    std::vector<std::pair<int, long>> lines{{2, 1},  {3, 1},   {11, 1},  {4, 26}, {5, 26},
-                                            {9, 26}, {10, 26}, {6, 676}, {7, 676}};
-    if (line8 >= 0) lines.emplace_back(8, line8);
+std::vector<std::pair<int, long>> LinearSelectionLines(long takes) {
+    using namespace linear_selection;
+    std::vector<std::pair<int, long>> lines{{kBegin, 1},     {kCopy, 1},     {kEnd, 1},    {kForJ, 26}, {kFirstK, 26},
+                                            {kTakeBack, 26}, {kForJEnd, 26}, {kForI, 676}, {kIf, 676}};
+    if (takes >= 0) lines.emplace_back(kKFromI, takes);
     return lines;
 }
 
@@ -100,7 +115,8 @@ std::string IndexOf26(const std::vector<int>& row) {
 }
 
 const FigureCase kLinearSelection[] = {
-    // Three reads a probe; line 8 j + 1 times in pass j >= 1.
+    // Three reads a probe; kKFromI j + 1 times in pass j >= 1.
+
     {"LinearSelection_Ascending",
      EntryIndex("linear_selection"),
      kFromStart,

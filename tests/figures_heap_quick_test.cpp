@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "algorithms/entries.h"
+#include "algorithms/floyd.h"
+#include "algorithms/hoare_sort.h"
 #include "figures.h"
 
 namespace varno {
@@ -20,13 +22,13 @@ std::uint32_t SeedAfter(long draws) {
     return seed;
 }
 
-// Every activation of Sort announces line 4 on entry and line 23 on return,
-// so the announcement log shows how the activations nest.
+// Every activation of Sort announces its begin on entry and its end on
+// return, so the announcement log shows how the activations nest.
 int DeepestNesting(sim::Sim& s) {
     int depth = 0, deepest = 0;
     for (int line : s.announced()) {
-        if (line == 4) deepest = std::max(deepest, ++depth);
-        if (line == 23) --depth;
+        if (line == quicksort::kSortBegin) deepest = std::max(deepest, ++depth);
+        if (line == quicksort::kSortEnd) --depth;
     }
     return deepest;
 }
@@ -36,10 +38,11 @@ int DeepestNesting(sim::Sim& s) {
 // Announcements every heap sort run makes, whatever the data: 13 sifts to
 // build, 25 passes of selection, 38 sifts in all.
 std::vector<std::pair<int, long>> FloydLines() {
-    std::vector<std::pair<int, long>> lines{{20, 1}, {21, 1}, {22, 1}, {32, 1}};
-    for (int l : {23, 24, 25, 26}) lines.push_back({l, 13});
-    for (int l : {27, 28, 29, 30, 31}) lines.push_back({l, 25});
-    for (int l : {4, 5, 6, 7, 8, 17}) lines.push_back({l, 38});
+    using namespace floyd;
+    std::vector<std::pair<int, long>> lines{{kBegin, 1}, {kFirstR, 1}, {kFirstL, 1}, {kEnd, 1}};
+    for (int l : {kBuild, kPrevL, kBuildFloyd, kBuildEnd}) lines.push_back({l, 13});
+    for (int l : {kSelect, kSelectSwap, kPrevR, kSelectFloyd, kSelectEnd}) lines.push_back({l, 25});
+    for (int l : {kFloydBegin, kIFromL, kJFromI, kX, kIfSibling, kFloydEnd}) lines.push_back({l, 38});
     return lines;
 }
 
@@ -47,11 +50,14 @@ std::vector<std::pair<int, long>> FloydLines() {
 const std::vector<std::pair<std::string, std::string>> kFloydEnd{
     {"L", "1"}, {"R", "1"}, {"I", "1"}, {"J", "2"}, {"X", "26"}};
 
-// One step of a sift loop announces lines 10 to 14 and 16 once and makes one
-// exchange; each selection pass makes one more.
+// One step of a sift loop announces each of its lines but the step to the
+// next sibling once and makes one exchange; each selection pass makes one
+// more.
 std::function<void(sim::Sim&)> FloydSteps(long steps) {
     return [steps](sim::Sim& s) {
-        for (int l : {10, 11, 12, 13, 14, 16}) EXPECT_EQ(s.timesAnnounced(l), steps) << "line " << l;
+        using namespace floyd;
+        for (int l : {kWhile, kSwap, kIFromJ, kNextJFromI, kIfNextSibling, kWhileEnd})
+            EXPECT_EQ(s.timesAnnounced(l), steps) << "line " << l;
         EXPECT_EQ(s.exchanges(), std::to_string(steps + 25));
     };
 }
@@ -65,7 +71,7 @@ const FigureCase kFloydRows[] = {
 INSTANTIATE_TEST_SUITE_P(Floyd, Figures, ::testing::ValuesIn(kFloydRows), FigureName);
 const FigureTable kFloydTable{kFloydRows};
 
-// The counters at the first stop on line 27, when the heap is built.
+// The counters at the first stop on the selection loop, when the heap is built.
 TEST(FloydFigures, CountersAfterTheBuildPhase) {
     struct Case {
         const char* name;
@@ -83,20 +89,20 @@ TEST(FloydFigures, CountersAfterTheBuildPhase) {
         sim::Sim s;
         for (Command b : c.presets) s.click(b);
         std::string comparisons, exchanges;
-        long line23 = -1;
-        s.at(sim::AtAnnouncement{20, 1}, sim::Tick{27});
+        long builds = -1;
+        s.at(sim::AtAnnouncement{floyd::kBegin, 1}, sim::Tick{floyd::kSelect});
         s.at(sim::AtWait{1}, sim::Do{[&] {
                  comparisons = s.comparisons();
                  exchanges = s.exchanges();
-                 line23 = s.timesAnnounced(23);
-                 EXPECT_EQ(s.selectedLine(), 27);
-                 s.tick(27, false);
+                 builds = s.timesAnnounced(floyd::kBuild);
+                 EXPECT_EQ(s.selectedLine(), floyd::kSelect);
+                 s.tick(floyd::kSelect, false);
                  s.click(Command::Continue);
              }});
         s.run(kFloyd);
         EXPECT_EQ(comparisons, c.comparisons);
         EXPECT_EQ(exchanges, c.exchanges);
-        EXPECT_EQ(line23, 13);
+        EXPECT_EQ(builds, 13);
         EXPECT_EQ(s.program().trace.waitsBegun, 1);
         // Stopping changes nothing the run counts.
         EXPECT_EQ(s.comparisons(), c.finalComparisons);
@@ -115,23 +121,25 @@ struct QuickFigures {
 
 std::function<void(sim::Sim&)> Quick(QuickFigures f) {
     return [f](sim::Sim& s) {
-        const long activations = s.timesAnnounced(4);
+        using namespace quicksort;
+        const long activations = s.timesAnnounced(kSortBegin);
         if (f.activations > 0) {
             EXPECT_EQ(activations, f.activations);
         }
         if (f.deepest > 0) {
             EXPECT_EQ(DeepestNesting(s), f.deepest);
         }
-        for (int l : {5, 6, 7, 19, 21, 23}) EXPECT_EQ(s.timesAnnounced(l), activations) << "line " << l;
-        EXPECT_EQ(s.timesAnnounced(20) + s.timesAnnounced(22), activations - 1);
-        for (int l : {24, 25, 26}) EXPECT_EQ(s.timesAnnounced(l), 1) << "line " << l;
-        const long passes = s.timesAnnounced(8);
-        EXPECT_EQ(s.timesAnnounced(13), passes);
-        EXPECT_EQ(s.timesAnnounced(18), passes);
-        // Lines 9 and 11 are announced only for scan steps that move an index.
-        EXPECT_EQ(s.timesAnnounced(9), s.timesAnnounced(10));
-        EXPECT_EQ(s.timesAnnounced(11), s.timesAnnounced(12));
-        const long scanSteps = s.timesAnnounced(10) + s.timesAnnounced(12);
+        for (int l : {kIFromL, kJFromR, kPivot, kIfLeft, kIfRight, kSortEnd})
+            EXPECT_EQ(s.timesAnnounced(l), activations) << "line " << l;
+        EXPECT_EQ(s.timesAnnounced(kSortLeft) + s.timesAnnounced(kSortRight), activations - 1);
+        for (int l : {kBegin, kSortAll, kEnd}) EXPECT_EQ(s.timesAnnounced(l), 1) << "line " << l;
+        const long passes = s.timesAnnounced(kRepeat);
+        EXPECT_EQ(s.timesAnnounced(kIf), passes);
+        EXPECT_EQ(s.timesAnnounced(kUntil), passes);
+        // The While lines are announced only for scan steps that move an index.
+        EXPECT_EQ(s.timesAnnounced(kWhileI), s.timesAnnounced(kNextI));
+        EXPECT_EQ(s.timesAnnounced(kWhileJ), s.timesAnnounced(kPrevJ));
+        const long scanSteps = s.timesAnnounced(kNextI) + s.timesAnnounced(kPrevJ);
         // One read for the pivot, one per test of either scan (each scan ends
         // on one read that does not step).
         EXPECT_EQ(s.comparisons(), std::to_string(activations + scanSteps + 2 * passes));
@@ -146,17 +154,18 @@ std::function<void(sim::Sim&)> Quick(QuickFigures f) {
 const std::vector<std::pair<std::string, std::string>> kQuickEnd{{"Глубина рекурсии", "0"}};
 
 const FigureCase kQuickRows[] = {
-    // Every pass meets at the pivot: line 14 once per activation, nothing moves.
+    // Every pass meets at the pivot: the swap line once per activation,
+    // nothing moves.
     {"Hoare_Ascending",
      kHoare,
      kFromStart,
      "123",
      "0",
      kQuickEnd,
-     {{14, 15}},
+     {{quicksort::kSwap, 15}},
      [](sim::Sim& s) {
          Quick({15, 4, 0})(s);
-         EXPECT_EQ(s.timesAnnounced(10) + s.timesAnnounced(12), 78);
+         EXPECT_EQ(s.timesAnnounced(quicksort::kNextI) + s.timesAnnounced(quicksort::kPrevJ), 78);
          EXPECT_EQ(s.slept(), 22950);
      }},
     {"Hoare_Descending", kHoare, kDescending, "125", "13", kQuickEnd, {}, Quick({15, 4, 0})},
@@ -171,7 +180,7 @@ const FigureCase kQuickRows[] = {
      kQuickEnd,
      {},
      [](sim::Sim& s) {
-         Quick({0, 0, s.timesAnnounced(4)})(s);
+         Quick({0, 0, s.timesAnnounced(quicksort::kSortBegin)})(s);
      }},
     {"HoareRandom_FirstShuffle", kHoareRandom, kShuffled, "172", "30", kQuickEnd, {}, Quick({22, 8, 202 + 22})},
 };

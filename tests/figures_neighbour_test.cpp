@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "algorithms/bubble.h"
+#include "algorithms/bubble_unbounded.h"
+#include "algorithms/insertion.h"
+#include "algorithms/shaker.h"
 #include "figures.h"
 
 namespace varno {
@@ -60,12 +64,23 @@ void ExpectLines(sim::Sim& s, const Lines& lines) {
     for (const auto& [line, times] : lines) EXPECT_EQ(s.timesAnnounced(line), times) << "line " << line;
 }
 
-// ---- RunBubble (entry 1): F..L = 7..12, pass lines 6, 13, 14.
+// ---- RunBubble: the loop kFor..kForEnd, once a pass kNoSwapsYet, kNextJ, kUntil.
 
 Lines BubbleLines(long passes, long compared, long exchanged) {
-    return {{3, 1},        {4, 1},         {5, 1},          {6, passes},     {7, compared},
-            {8, compared}, {9, exchanged}, {10, exchanged}, {11, exchanged}, {12, compared},
-            {13, passes},  {14, passes},   {15, 1}};
+    using namespace bubble;
+    return {{kBegin, 1},
+            {kFirstJ, 1},
+            {kRepeat, 1},
+            {kNoSwapsYet, passes},
+            {kFor, compared},
+            {kIf, compared},
+            {kSwap, exchanged},
+            {kSwapMade, exchanged},
+            {kIfEnd, exchanged},
+            {kForEnd, compared},
+            {kNextJ, passes},
+            {kUntil, passes},
+            {kEnd, 1}};
 }
 
 void BubbleOnTheFirstShuffle(sim::Sim& s) {
@@ -81,12 +96,14 @@ void BubbleOnTheFirstShuffle(sim::Sim& s) {
     ExpectLines(s, BubbleLines(passes, compared, exchanged));
 }
 
-// ---- RunBubbleUnbounded (entry 2): F..L = 6..11, pass lines 5, 12.
+// ---- RunBubbleUnbounded: the loop kFor..kForEnd, once a pass kNoSwapsYet, kUntil.
 
 Lines UnboundedLines(long passes, long exchanged) {
+    using namespace bubble_unbounded;
     const long compared = 25 * passes;
-    return {{3, 1},         {4, 1},          {5, passes},    {6, compared}, {7, compared}, {8, exchanged},
-            {9, exchanged}, {10, exchanged}, {11, compared}, {12, passes},  {13, 1}};
+    return {{kBegin, 1},        {kRepeat, 1},           {kNoSwapsYet, passes}, {kFor, compared},    {kIf, compared},
+            {kSwap, exchanged}, {kSwapMade, exchanged}, {kIfEnd, exchanged},   {kForEnd, compared}, {kUntil, passes},
+            {kEnd, 1}};
 }
 
 void UnboundedOnTheFirstShuffle(sim::Sim& s) {
@@ -98,33 +115,56 @@ void UnboundedOnTheFirstShuffle(sim::Sim& s) {
     ExpectLines(s, UnboundedLines(passes, exchanged));
 }
 
-// ---- RunShaker (entry 5): up 7..12, down 15..20.
+// ---- RunShaker: up kUpFor..kUpForEnd, down kDownFor..kDownForEnd.
 
 // Descending input: pass k compares 25 - 2k pairs up and 24 - 2k down, every
 // comparison exchanges, and the last pass (k = 12) goes down without a pair.
-const Lines kShakerDescendingLines = {{3, 1},    {4, 1},    {5, 1},    {6, 13},   {7, 169},  {8, 169},
-                                      {9, 169},  {10, 169}, {11, 169}, {12, 169}, {13, 13},  {14, 13},
-                                      {15, 156}, {16, 156}, {17, 156}, {18, 156}, {19, 156}, {20, 156},
-                                      {21, 13},  {22, 13},  {23, 13},  {24, 1}};
+Lines ShakerDescendingLines() {
+    using namespace shaker;
+    return {{kBegin, 1},       {kFirstK, 1},       {kRepeat, 1},        {kNoSwapsYet, 13},
+            {kUpFor, 169},     {kUpIf, 169},       {kUpSwap, 169},      {kUpSwapMade, 169},
+            {kUpIfEnd, 169},   {kUpForEnd, 169},   {kIfSwapped, 13},    {kNoSwapsDownYet, 13},
+            {kDownFor, 156},   {kDownIf, 156},     {kDownSwap, 156},    {kDownSwapMade, 156},
+            {kDownIfEnd, 156}, {kDownForEnd, 156}, {kIfSwappedEnd, 13}, {kNextK, 13},
+            {kUntil, 13},      {kEnd, 1}};
+}
+
+// Ascending input: one pass up without an exchange, and none down.
+Lines ShakerAscendingLines() {
+    using namespace shaker;
+    return {{kBegin, 1},        {kFirstK, 1},         {kRepeat, 1},  {kNoSwapsYet, 1},
+            {kUpFor, 25},       {kUpIf, 25},          {kUpSwap, 0},  {kUpForEnd, 25},
+            {kIfSwapped, 1},    {kNoSwapsDownYet, 0}, {kDownFor, 0}, {kDownSwapMade, 0},
+            {kIfSwappedEnd, 0}, {kNextK, 1},          {kUntil, 1},   {kEnd, 1}};
+}
 
 void ShakerOnTheFirstShuffle(sim::Sim& s) {
+    using namespace shaker;
     const long exchanged = Inversions(sim::kFirstShuffle);
     EXPECT_EQ(s.exchanges(), std::to_string(exchanged));
-    EXPECT_EQ(s.comparisons(), std::to_string(2 * (s.timesAnnounced(8) + s.timesAnnounced(16))));
-    EXPECT_EQ(s.timesAnnounced(9) + s.timesAnnounced(17), exchanged);
-    const long passes = s.timesAnnounced(22);
+    EXPECT_EQ(s.comparisons(), std::to_string(2 * (s.timesAnnounced(kUpIf) + s.timesAnnounced(kDownIf))));
+    EXPECT_EQ(s.timesAnnounced(kUpSwap) + s.timesAnnounced(kDownSwap), exchanged);
+    const long passes = s.timesAnnounced(kNextK);
     EXPECT_EQ(s.watch("k"), std::to_string(passes));
     // Every pass but the last exchanged on the way down, so went down; the
     // last went down only if its way up exchanged.
-    EXPECT_GE(s.timesAnnounced(14), passes - 1);
-    EXPECT_LE(s.timesAnnounced(14), passes);
-    ExpectLines(s, {{5, 1}, {6, passes}, {13, passes}, {23, passes}, {14, s.timesAnnounced(21)}, {24, 1}});
+    EXPECT_GE(s.timesAnnounced(kNoSwapsDownYet), passes - 1);
+    EXPECT_LE(s.timesAnnounced(kNoSwapsDownYet), passes);
+    ExpectLines(s, {{kRepeat, 1},
+                    {kNoSwapsYet, passes},
+                    {kIfSwapped, passes},
+                    {kUntil, passes},
+                    {kNoSwapsDownYet, s.timesAnnounced(kIfSwappedEnd)},
+                    {kEnd, 1}});
 }
 
-// ---- RunInsertion (entry 3): while line 5 only for a test that holds.
+// ---- RunInsertion: the while line only for a test that holds.
 
 Lines InsertionLines(long exchanged) {
-    return {{2, 1}, {3, 25}, {4, 25}, {5, exchanged}, {6, exchanged}, {7, exchanged}, {8, exchanged}, {9, 25}, {10, 1}};
+    using namespace insertion;
+    return {{kBegin, 1},        {kFor, 25},          {kJFromI, 25},          {kWhile, exchanged},
+            {kSwap, exchanged}, {kPrevJ, exchanged}, {kWhileEnd, exchanged}, {kForEnd, 25},
+            {kEnd, 1}};
 }
 
 void InsertionOnTheFirstShuffle(sim::Sim& s) {
@@ -193,29 +233,14 @@ const FigureCase kRows[] = {
      "50",
      "0",
      {{"i", "24"}, {"e", "true"}, {"k", "1"}},
-     {{3, 1},
-      {4, 1},
-      {5, 1},
-      {6, 1},
-      {7, 25},
-      {8, 25},
-      {9, 0},
-      {12, 25},
-      {13, 1},
-      {14, 0},
-      {15, 0},
-      {18, 0},
-      {21, 0},
-      {22, 1},
-      {23, 1},
-      {24, 1}}},
+     ShakerAscendingLines()},
     {"Shaker_Descending",
      EntryIndex("shaker"),
      kDescending,
      "650",
      "325",
      {{"i", "12"}, {"e", "true"}, {"k", "13"}},
-     kShakerDescendingLines},
+     ShakerDescendingLines()},
     {"Shaker_FirstShuffle", EntryIndex("shaker"), kShuffled, "", "", {{"e", "true"}}, {}, ShakerOnTheFirstShuffle},
 
     {"Insertion_Ascending",

@@ -3,6 +3,9 @@
 // and one with the gap halved from 13.
 #include <string>
 
+#include "algorithms/shell.h"
+#include "algorithms/shell_bubble.h"
+#include "algorithms/shell_temp.h"
 #include "board/board.h"
 #include "figures.h"
 
@@ -18,20 +21,25 @@ const char* const kStepsDeclared = "const a:array[1..5]of integer = (17,9,5,3,1)
 // Announcements of a step-table run that are fixed by the table alone:
 // 95 insertions (9 + 17 + 21 + 23 + 25), five steps.
 std::vector<std::pair<int, long>> ShellLines(long moves) {
-    return {{3, 1},     {4, 5},      {5, 5},      {6, 95},  {7, 95}, {8, 95 + moves},
-            {9, moves}, {10, moves}, {11, moves}, {12, 95}, {13, 5}, {14, 1}};
+    using namespace shell;
+    return {{kBegin, 1},    {kForK, 5},      {kShag, 5},         {kForI, 95},    {kJ, 95},      {kWhile, 95 + moves},
+            {kSwap, moves}, {kPrevJ, moves}, {kWhileEnd, moves}, {kForIEnd, 95}, {kForKEnd, 5}, {kEnd, 1}};
 }
 
 std::vector<std::pair<int, long>> ShellTempLines(long moves) {
-    return {{3, 1},      {4, 5},      {5, 5},      {6, 95},  {7, 95},  {8, 95}, {9, 95 + moves},
-            {10, moves}, {11, moves}, {12, moves}, {13, 95}, {14, 95}, {15, 5}, {16, 1}};
+    using namespace shell_temp;
+    return {{kBegin, 1},    {kForK, 5},           {kShag, 5},      {kForI, 95},     {kTakeOut, 95},
+            {kJ, 95},       {kWhile, 95 + moves}, {kShift, moves}, {kPrevJ, moves}, {kWhileEnd, moves},
+            {kPutBack, 95}, {kForIEnd, 95},       {kForKEnd, 5},   {kEnd, 1}};
 }
 
 // Four passes (N = 13, 6, 3, 1) of 13 + 20 + 23 + 25 walks and 13 + 44 +
 // 100 + 325 compared pairs, whatever the data.
 std::vector<std::pair<int, long>> ShellBubbleLines(long exchanges) {
-    return {{0, 0},   {1, 0},          {2, 1},    {3, 1},    {4, 4},   {5, 4},  {6, 81}, {7, 81}, {8, 482},
-            {9, 482}, {10, exchanges}, {11, 482}, {12, 482}, {13, 81}, {14, 4}, {15, 4}, {16, 1}};
+    using namespace shell_bubble;
+    return {{kProcedure, 0},   {kVar, 0},      {kBegin, 1},    {kFirstN, 1},    {kWhileN, 4},       {kK, 4},
+            {kForJ, 81},       {kIFromJ, 81},  {kWhileI, 482}, {kIf, 482},      {kSwap, exchanges}, {kPrevI, 482},
+            {kWhileIEnd, 482}, {kForJEnd, 81}, {kHalveN, 4},   {kWhileNEnd, 4}, {kEnd, 1}};
 }
 
 std::vector<std::string> WatchNames(sim::Sim& s) {
@@ -46,12 +54,15 @@ std::vector<bool> Executable(sim::Sim& s) {
     return out;
 }
 
-// The listing and watch of a step-table run, whatever the data.
+// The listing and watch of a step-table run, whatever the data: the lines
+// before kBegin are declarations.
+template <typename Line>
 void StepTableListing(sim::Sim& s, std::size_t lines) {
     ASSERT_EQ(s.listing().items.size(), lines);
-    EXPECT_EQ(s.listing().items[1].text, kStepsDeclared);
+    EXPECT_EQ(s.listing().items[Line::kSteps].text, kStepsDeclared);
     std::vector<bool> executable(lines, true);
-    executable[0] = executable[1] = executable[2] = false;
+    for (int n = 0; n < Line::kBegin; ++n) executable[static_cast<std::size_t>(n)] = false;
+
     EXPECT_EQ(Executable(s), executable);
     EXPECT_EQ(WatchNames(s), (std::vector<std::string>{"a", "I", "J", "K", "shag"}));
 }
@@ -86,8 +97,8 @@ const FigureCase kRows[] = {
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"J", "24"}, {"K", "5"}, {"shag", "1"}},
      ShellLines(0),
      [](sim::Sim& s) {
-         StepTableListing(s, 15);
-         TestsBelowZero(s, 8, 0);
+         StepTableListing<shell::Line>(s, 15);
+         TestsBelowZero(s, shell::kWhile, 0);
          EXPECT_EQ(s.slept(), kOwnSleepShellAscending);
      }},
     {"Shell_Descending",
@@ -98,8 +109,8 @@ const FigureCase kRows[] = {
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}},
      ShellLines(35),
      [](sim::Sim& s) {
-         StepTableListing(s, 15);
-         TestsBelowZero(s, 8, 14);
+         StepTableListing<shell::Line>(s, 15);
+         TestsBelowZero(s, shell::kWhile, 14);
      }},
     {"Shell_FirstShuffle",
      kShell,
@@ -108,7 +119,7 @@ const FigureCase kRows[] = {
      "48",
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}},
      ShellLines(48),
-     [](sim::Sim& s) { StepTableListing(s, 15); }},
+     [](sim::Sim& s) { StepTableListing<shell::Line>(s, 15); }},
 
     // Every value goes out to the temporary slot uncounted and comes back
     // counted: one exchange more per insertion than it moves.
@@ -120,8 +131,8 @@ const FigureCase kRows[] = {
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"J", "24"}, {"K", "5"}, {"shag", "1"}},
      ShellTempLines(0),
      [](sim::Sim& s) {
-         StepTableListing(s, 17);
-         TestsBelowZero(s, 9, 0);
+         StepTableListing<shell_temp::Line>(s, 17);
+         TestsBelowZero(s, shell_temp::kWhile, 0);
          EXPECT_EQ(s.slept(), kOwnSleepShellTempAscending);
          EXPECT_EQ(s.glideTicks(), RoundTripFrames());
      }},
@@ -133,8 +144,8 @@ const FigureCase kRows[] = {
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}},
      ShellTempLines(35),
      [](sim::Sim& s) {
-         StepTableListing(s, 17);
-         TestsBelowZero(s, 9, 14);
+         StepTableListing<shell_temp::Line>(s, 17);
+         TestsBelowZero(s, shell_temp::kWhile, 14);
      }},
     {"ShellTemp_FirstShuffle",
      kShellTemp,
@@ -143,7 +154,7 @@ const FigureCase kRows[] = {
      "143",
      {{"a", "(17, 9, 5, 3, 1)"}, {"I", "25"}, {"K", "5"}, {"shag", "1"}},
      ShellTempLines(48),
-     [](sim::Sim& s) { StepTableListing(s, 17); }},
+     [](sim::Sim& s) { StepTableListing<shell_temp::Line>(s, 17); }},
 
     {"ShellBubble_Ascending",
      kShellBubble,
@@ -154,10 +165,10 @@ const FigureCase kRows[] = {
      ShellBubbleLines(0),
      [](sim::Sim& s) {
          ASSERT_EQ(s.listing().items.size(), 17u);
-         EXPECT_EQ(s.listing().items[9].text, "        If M[I-1]>M[I+M-1] then");
-         EXPECT_EQ(s.listing().items[10].text, "          Swap(M[I-1],M[I+N-1]);");
+         EXPECT_EQ(s.listing().items[shell_bubble::kIf].text, "        If M[I-1]>M[I+M-1] then");
+         EXPECT_EQ(s.listing().items[shell_bubble::kSwap].text, "          Swap(M[I-1],M[I+N-1]);");
          std::vector<bool> executable(17, true);
-         executable[0] = executable[1] = false;
+         executable[shell_bubble::kProcedure] = executable[shell_bubble::kVar] = false;
          EXPECT_EQ(Executable(s), executable);
          EXPECT_EQ(WatchNames(s), (std::vector<std::string>{"I", "J", "K", "N"}));
          EXPECT_EQ(s.slept(), kOwnSleepShellBubble);

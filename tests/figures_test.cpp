@@ -2,6 +2,7 @@
 #include "figures.h"
 
 #include "algorithms/entries.h"
+#include "algorithms/selection.h"
 #include "text/catalogue.h"
 
 namespace varno {
@@ -99,9 +100,12 @@ TEST(Stepping, TheSameScriptStopsAlikeInEnglish) {
     }
 }
 
-// Announcements every selection run makes whatever the data.
-std::vector<std::pair<int, long>> SelectionLines(long line9) {
-    return {{4, 1}, {5, 25}, {6, 25}, {7, 325}, {8, 325}, {9, line9}, {10, 325}, {11, 25}, {12, 25}, {13, 1}};
+// Announcements every selection run makes whatever the data, with kKFromI
+// once per value that takes the candidate's place.
+std::vector<std::pair<int, long>> SelectionLines(long takes) {
+    using namespace selection;
+    return {{kBegin, 1},      {kForJ, 25},     {kKFromJ, 25}, {kForI, 325},   {kIf, 325},
+            {kKFromI, takes}, {kForIEnd, 325}, {kSwap, 25},   {kForJEnd, 25}, {kEnd, 1}};
 }
 
 const FigureCase kSelection[] = {

@@ -38,13 +38,13 @@ std::vector<std::string> Lit(Sim& s) {
     return out;
 }
 
-// Nesting depth of the activation announcing each line 23, from the log.
+// Nesting depth of the activation announcing each end of Sort, from the log.
 std::vector<int> NestingAtEachReturn(const std::vector<int>& log) {
     std::vector<int> out;
     int depth = 0;
     for (int line : log) {
-        if (line == 4) ++depth;
-        if (line == 23) out.push_back(depth--);
+        if (line == quicksort::kSortBegin) ++depth;
+        if (line == quicksort::kSortEnd) out.push_back(depth--);
     }
     return out;
 }
@@ -65,9 +65,18 @@ TEST(HeapQuick, ListingsAndWatchRows) {
         std::vector<int> greyed;
         std::vector<std::string> watch;
     } cases[] = {
-        {kFloyd, 33, {0, 1, 2, 3, 18, 19}, {"L", "R", "I", "J", "X"}},
-        {kHoare, 27, {0, 1, 2, 3}, {kDepth, "I", "J", "X", "L", "R"}},
-        {kHoareRandom, 27, {0, 1, 2, 3}, {kDepth, "I", "J", "X", "L", "R"}},
+        {kFloyd,
+         33,
+         {floyd::kProcedure, floyd::kFloyd, floyd::kFloydVar, floyd::kFloydIJX, floyd::kVar, floyd::kLR},
+         {"L", "R", "I", "J", "X"}},
+        {kHoare,
+         27,
+         {quicksort::kProcedure, quicksort::kSort, quicksort::kSortVar, quicksort::kSortIJX},
+         {kDepth, "I", "J", "X", "L", "R"}},
+        {kHoareRandom,
+         27,
+         {quicksort::kProcedure, quicksort::kSort, quicksort::kSortVar, quicksort::kSortIJX},
+         {kDepth, "I", "J", "X", "L", "R"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -93,12 +102,12 @@ TEST(HeapQuick, TheTwoQuicksortListingsDifferOnlyInThePivotLine) {
     const auto random = s.listing().items;
     ASSERT_EQ(middle.size(), random.size());
     for (std::size_t n = 0; n < middle.size(); ++n) {
-        if (n != 7) {
+        if (n != quicksort::kPivot) {
             EXPECT_EQ(middle[n].text, random[n].text) << "line " << n;
         }
     }
-    EXPECT_EQ(middle[7].text, "  X:=M[(L+R) div 2];");
-    EXPECT_EQ(random[7].text, "  X:=M[Random(R-L+1)+L];");
+    EXPECT_EQ(middle[quicksort::kPivot].text, "  X:=M[(L+R) div 2];");
+    EXPECT_EQ(random[quicksort::kPivot].text, "  X:=M[Random(R-L+1)+L];");
 }
 
 TEST(Quicksort, ABreakpointOnTheLastLineStopsAtTheEndOfEveryActivation) {
@@ -116,7 +125,7 @@ TEST(Quicksort, ABreakpointOnTheLastLineStopsAtTheEndOfEveryActivation) {
         SCOPED_TRACE(std::to_string(c.entry) + (c.presets.empty() ? " ascending" : " shuffled"));
         Sim s;
         for (Command b : c.presets) s.click(b);
-        s.at(sim::AtAnnouncement{24, 1}, sim::Tick{23});
+        s.at(sim::AtAnnouncement{quicksort::kBegin, 1}, sim::Tick{quicksort::kSortEnd});
         std::vector<int> stopLines, shownDepths;
         ContinueAtEveryStop(s, [&] {
             stopLines.push_back(s.selectedLine());
@@ -124,7 +133,7 @@ TEST(Quicksort, ABreakpointOnTheLastLineStopsAtTheEndOfEveryActivation) {
         });
         s.run(c.entry);
         EXPECT_EQ(s.program().trace.waitsBegun, c.activations);
-        EXPECT_EQ(stopLines, std::vector<int>(static_cast<std::size_t>(c.activations), 23));
+        EXPECT_EQ(stopLines, std::vector<int>(static_cast<std::size_t>(c.activations), quicksort::kSortEnd));
         // Each stop shows the depth of the activation that is ending.
         EXPECT_EQ(shownDepths, NestingAtEachReturn(s.announced()));
         EXPECT_EQ(s.watch(kDepth), "0");
@@ -141,8 +150,8 @@ TEST(Floyd, LightsOnSlotMinusOneOrTheFinishedPartAreHarmless) {
         std::string problems;
     };
     std::vector<Stop> stops;
-    s.at(sim::AtAnnouncement{20, 1}, sim::Tick{8});
-    s.at(sim::AtAnnouncement{20, 1}, sim::Tick{10});
+    s.at(sim::AtAnnouncement{floyd::kBegin, 1}, sim::Tick{floyd::kIfSibling});
+    s.at(sim::AtAnnouncement{floyd::kBegin, 1}, sim::Tick{floyd::kWhile});
     ContinueAtEveryStop(s, [&] {
         stops.push_back({s.selectedLine(), std::stol(s.watch("R").value_or("0")), Lit(s), s.boardProblems()});
     });
@@ -154,14 +163,14 @@ TEST(Floyd, LightsOnSlotMinusOneOrTheFinishedPartAreHarmless) {
     // it lights is slot 0 and slot -1, both for the sibling test and for the
     // loop step that moves the value down.
     ASSERT_GE(stops.size(), 2u);
-    EXPECT_EQ(stops[0].line, 8);
+    EXPECT_EQ(stops[0].line, floyd::kIfSibling);
     EXPECT_EQ(stops[0].lit, (std::vector<std::string>{"0:0"}));
-    EXPECT_EQ(stops[1].line, 10);
+    EXPECT_EQ(stops[1].line, floyd::kWhile);
     EXPECT_EQ(stops[1].lit, (std::vector<std::string>{"0:0"}));
     // The last two sifts light the children of the root, which lie in the
     // finished part (for R = 1 both, for R = 2 the second).
     const Stop& last = stops.back();
-    EXPECT_EQ(last.line, 8);
+    EXPECT_EQ(last.line, floyd::kIfSibling);
     EXPECT_EQ(last.R, 1);
     EXPECT_EQ(last.lit, (std::vector<std::string>{"0:23", "0:24"}));
     EXPECT_TRUE(s.sortedAndTidy());
@@ -180,19 +189,34 @@ TEST(HeapQuick, FinishAtAnyMomentCompletesSilently) {
         int breakpoint;  // -1: none; else `when` is the stop there that Finish ends
         int minDepth;    // quicksorts: the depth shown when Finish came, at least
     } cases[] = {
-        {"floyd, lighting the first heap region", kFloyd, {}, sim::AtAnnouncement{25, 1}, -1, 0},
-        {"floyd, lighting a late sift's region", kFloyd, {Command::Shuffle}, sim::AtAnnouncement{30, 20}, -1, 0},
-        {"floyd, before a selection exchange", kFloyd, {}, sim::AtAnnouncement{28, 10}, -1, 0},
-        {"floyd, in a sift's glide", kFloyd, {Command::Descending}, sim::AtAnnouncement{11, 30}, -1, 0},
-        {"floyd, paused in a sift loop", kFloyd, {}, sim::AtWait{1}, 15, 0},
-        {"hoare, lighting the first range", kHoare, {}, sim::AtAnnouncement{24, 1}, -1, 0},
-        {"hoare, lighting the deepest range", kHoare, {}, sim::AtAnnouncement{20, 3}, -1, 4},
-        {"hoare, deep in a scan", kHoare, {Command::Shuffle}, sim::AtAnnouncement{10, 40}, -1, 3},
-        {"hoare, paused on a scan step", kHoare, {Command::Descending}, sim::AtWait{1}, 9, 0},
-        {"random, at its first line", kHoareRandom, {}, sim::AtAnnouncement{24, 1}, -1, 0},
-        {"random, lighting the deepest range", kHoareRandom, {}, sim::AtAnnouncement{22, 10}, -1, 10},
-        {"random, in a glide", kHoareRandom, {Command::Shuffle}, sim::AtAnnouncement{14, 12}, -1, 0},
-        {"random, paused at an activation's end", kHoareRandom, {Command::Shuffle}, sim::AtWait{3}, 23, 0},
+        {"floyd, lighting the first heap region", kFloyd, {}, sim::AtAnnouncement{floyd::kBuildFloyd, 1}, -1, 0},
+        {"floyd, lighting a late sift's region",
+         kFloyd,
+         {Command::Shuffle},
+         sim::AtAnnouncement{floyd::kSelectFloyd, 20},
+         -1,
+         0},
+        {"floyd, before a selection exchange", kFloyd, {}, sim::AtAnnouncement{floyd::kSelectSwap, 10}, -1, 0},
+        {"floyd, in a sift's glide", kFloyd, {Command::Descending}, sim::AtAnnouncement{floyd::kSwap, 30}, -1, 0},
+        {"floyd, paused in a sift loop", kFloyd, {}, sim::AtWait{1}, floyd::kToNextSibling, 0},
+        {"hoare, lighting the first range", kHoare, {}, sim::AtAnnouncement{quicksort::kBegin, 1}, -1, 0},
+        {"hoare, lighting the deepest range", kHoare, {}, sim::AtAnnouncement{quicksort::kSortLeft, 3}, -1, 4},
+        {"hoare, deep in a scan", kHoare, {Command::Shuffle}, sim::AtAnnouncement{quicksort::kNextI, 40}, -1, 3},
+        {"hoare, paused on a scan step", kHoare, {Command::Descending}, sim::AtWait{1}, quicksort::kWhileI, 0},
+        {"random, at its first line", kHoareRandom, {}, sim::AtAnnouncement{quicksort::kBegin, 1}, -1, 0},
+        {"random, lighting the deepest range",
+         kHoareRandom,
+         {},
+         sim::AtAnnouncement{quicksort::kSortRight, 10},
+         -1,
+         10},
+        {"random, in a glide", kHoareRandom, {Command::Shuffle}, sim::AtAnnouncement{quicksort::kSwap, 12}, -1, 0},
+        {"random, paused at an activation's end",
+         kHoareRandom,
+         {Command::Shuffle},
+         sim::AtWait{3},
+         quicksort::kSortEnd,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +228,9 @@ TEST(HeapQuick, FinishAtAnyMomentCompletesSilently) {
         Sim s;
         for (Command b : c.presets) s.click(b);
         if (c.breakpoint >= 0) {
-            s.at(sim::AtAnnouncement{c.entry == kFloyd ? 20 : 24, 1}, sim::Tick{c.breakpoint});
+            const int begin = c.entry == kFloyd ? int{floyd::kBegin} : int{quicksort::kBegin};
+            s.at(sim::AtAnnouncement{begin, 1}, sim::Tick{c.breakpoint});
+
             // Pass the stops before the one that Finish ends.
             for (long n = 1; n < std::get<sim::AtWait>(c.when).nth; ++n)
                 s.at(sim::AtWait{n}, sim::Click{Command::Continue});

@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include "algorithms/bubble.h"
+#include "algorithms/bubble_unbounded.h"
 #include "algorithms/entries.h"
+#include "algorithms/insertion.h"
+#include "algorithms/shaker.h"
 
 #include "sim/sim.h"
 
@@ -38,8 +42,11 @@ std::vector<int> YellowInRowZero(Sim& s) {
 TEST(NeighbourSorts, ShakerWayDownKeepsAnExchangedPairLitOverItsLastLines) {
     // Lit pair (i, i+1) per line of both halves, seen in step mode so that
     // the fade tick stands still and only the routine lights and dims.
-    const std::map<int, bool> lit = {{7, false},  {8, true},  {9, true},  {10, false}, {11, false}, {12, false},
-                                     {15, false}, {16, true}, {17, true}, {18, true},  {19, true},  {20, false}};
+    using namespace shaker;
+    const std::map<int, bool> lit = {{kUpFor, false},       {kUpIf, true},      {kUpSwap, true},
+                                     {kUpSwapMade, false},  {kUpIfEnd, false},  {kUpForEnd, false},
+                                     {kDownFor, false},     {kDownIf, true},    {kDownSwap, true},
+                                     {kDownSwapMade, true}, {kDownIfEnd, true}, {kDownForEnd, false}};
     for (Command preset : {Command::Descending, Command::Shuffle}) {
         Sim s;
         s.click(preset);
@@ -60,7 +67,7 @@ TEST(NeighbourSorts, ShakerWayDownKeepsAnExchangedPairLitOverItsLastLines) {
         EXPECT_FALSE(s.hung());
         EXPECT_TRUE(s.sortedAndTidy());
         for (const auto& [line, _] : lit) EXPECT_GT(stops[line], 0) << "never stopped at line " << line;
-        EXPECT_EQ(stops[18], s.timesAnnounced(18));
+        EXPECT_EQ(stops[kDownSwapMade], s.timesAnnounced(kDownSwapMade));
     }
 }
 
@@ -74,7 +81,7 @@ void PauseBetweenRuns(Sim& s) {
 
 void StepTheRunToItsEnd(Sim& s) {
     s.click(Command::Descending);
-    s.at(sim::AtAnnouncement{3, 1}, sim::Click{Command::Pause});
+    s.at(sim::AtAnnouncement{insertion::kFor, 1}, sim::Click{Command::Pause});
     auto stepping = std::make_shared<bool>(true);
     s.atEveryWait([&s, stepping] {
         if (*stepping) s.click(Command::Next);
@@ -92,7 +99,7 @@ TEST(NeighbourSorts, InsertionWithAPausedLeftSetStopsAtTheFirstLineBeforeTheCoun
     struct Case {
         const char* name;
         std::function<void(Sim&)> before;
-        bool held;                       // the run stands at line 2 until released
+        bool held;                       // the run stands at its begin until released
         std::optional<Command> release;  // clicked there
         const char* countersThere;       // both counters while it stands there
     } cases[] = {
@@ -132,7 +139,7 @@ TEST(NeighbourSorts, InsertionWithAPausedLeftSetStopsAtTheFirstLineBeforeTheCoun
         EXPECT_EQ(s.program().trace.waitsBegun, waits + 1);
         EXPECT_EQ(there, c.countersThere);
         if (c.held) {
-            EXPECT_EQ(lineThere, 2);
+            EXPECT_EQ(lineThere, insertion::kBegin);
         }
         EXPECT_TRUE(s.sortedAndTidy());
         EXPECT_EQ(s.boardProblems(), "");
@@ -140,7 +147,7 @@ TEST(NeighbourSorts, InsertionWithAPausedLeftSetStopsAtTheFirstLineBeforeTheCoun
             // The reset after the stop writes "0", and nothing counts after it.
             EXPECT_EQ(s.comparisons(), "0");
             EXPECT_EQ(s.exchanges(), "0");
-            EXPECT_EQ(s.announced(), std::vector<int>{2});
+            EXPECT_EQ(s.announced(), std::vector<int>{insertion::kBegin});
         } else {
             EXPECT_EQ(s.comparisons(), plain.comparisons());
             EXPECT_EQ(s.exchanges(), plain.exchanges());
@@ -159,16 +166,16 @@ TEST(NeighbourSorts, BreakpointsStopOnlyWhereTheLineIsAnnouncedAfterTheTick) {
         int line;
         long stops;  // on descending input
     } cases[] = {
-        {"bubble repeat", kBubble, 5, 0},
-        {"bubble e:=true", kBubble, 6, 25},
-        {"bubble swap", kBubble, 9, 325},
-        {"unbounded repeat", kBubbleUnbounded, 4, 0},
-        {"unbounded e:=true", kBubbleUnbounded, 5, 25},
-        {"unbounded swap", kBubbleUnbounded, 8, 325},
-        {"shaker repeat", kShaker, 5, 0},
-        {"shaker e:=true", kShaker, 6, 12},
-        {"shaker way down", kShaker, 14, 13},
-        {"insertion while", kInsertion, 5, 325},
+        {"bubble repeat", kBubble, bubble::kRepeat, 0},
+        {"bubble e:=true", kBubble, bubble::kNoSwapsYet, 25},
+        {"bubble swap", kBubble, bubble::kSwap, 325},
+        {"unbounded repeat", kBubbleUnbounded, bubble_unbounded::kRepeat, 0},
+        {"unbounded e:=true", kBubbleUnbounded, bubble_unbounded::kNoSwapsYet, 25},
+        {"unbounded swap", kBubbleUnbounded, bubble_unbounded::kSwap, 325},
+        {"shaker repeat", kShaker, shaker::kRepeat, 0},
+        {"shaker e:=true", kShaker, shaker::kNoSwapsYet, 12},
+        {"shaker way down", kShaker, shaker::kNoSwapsDownYet, 13},
+        {"insertion while", kInsertion, insertion::kWhile, 325},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,16 +204,17 @@ TEST(NeighbourSorts, FinishAtAnyMomentTheRunEndsSortedSilentAndUnlit) {
         sim::AtAnnouncement when;  // Finish at the next message processing after it
         bool pausedFirst;          // or Pause there and Finish at the stop
     } cases[] = {
-        {"bubble while a pair lights up", kBubble, Command::Descending, {7, 40}, false},
-        {"bubble paused at a swap", kBubble, Command::Descending, {9, 17}, true},
-        {"unbounded during a glide", kBubbleUnbounded, Command::Shuffle, {8, 10}, false},
-        {"unbounded paused", kBubbleUnbounded, Command::Shuffle, {11, 30}, true},
-        {"shaker while a pair lights up on the way down", kShaker, Command::Descending, {15, 3}, false},
-        {"shaker during a glide on the way down", kShaker, Command::Shuffle, {17, 2}, false},
-        {"shaker paused on the way down", kShaker, Command::Descending, {17, 5}, true},
-        {"insertion while a pair lights up", kInsertion, Command::Descending, {4, 3}, false},
-        {"insertion during a glide", kInsertion, Command::Shuffle, {6, 12}, false},
-        {"insertion paused", kInsertion, Command::Shuffle, {5, 7}, true},
+        {"bubble while a pair lights up", kBubble, Command::Descending, {bubble::kFor, 40}, false},
+        {"bubble paused at a swap", kBubble, Command::Descending, {bubble::kSwap, 17}, true},
+        {"unbounded during a glide", kBubbleUnbounded, Command::Shuffle, {bubble_unbounded::kSwap, 10}, false},
+        {"unbounded paused", kBubbleUnbounded, Command::Shuffle, {bubble_unbounded::kForEnd, 30}, true},
+        {"shaker while a pair lights up on the way down", kShaker, Command::Descending, {shaker::kDownFor, 3}, false},
+        {"shaker during a glide on the way down", kShaker, Command::Shuffle, {shaker::kDownSwap, 2}, false},
+        {"shaker paused on the way down", kShaker, Command::Descending, {shaker::kDownSwap, 5}, true},
+        {"insertion while a pair lights up", kInsertion, Command::Descending, {insertion::kJFromI, 3}, false},
+        {"insertion during a glide", kInsertion, Command::Shuffle, {insertion::kSwap, 12}, false},
+        {"insertion paused", kInsertion, Command::Shuffle, {insertion::kWhile, 7}, true},
+
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "algorithms/entries.h"
+#include "algorithms/shell.h"
+#include "algorithms/shell_bubble.h"
+#include "algorithms/shell_temp.h"
 
 #include "sim/sim.h"
 
@@ -32,6 +35,13 @@ const int kShellBubble = EntryIndex("shell_bubble");
 
 int WatchInt(const Sim& s, const char* name) { return std::stoi(s.watch(name).value_or("<no row>")); }
 
+// A line each routine announces once, as its run gets under way.
+int UnderWay(int entry) {
+    if (entry == kShellBubble) return shell_bubble::kFirstN;
+    if (entry == kShellTemp) return shell_temp::kBegin;
+    return shell::kBegin;
+}
+
 // What the window shows at each stop of a run.
 struct Stop {
     int line, K, I, J, N, comparisons, exchanges;
@@ -48,7 +58,7 @@ std::vector<Stop> StopsAt(Sim& s, int entry, int line) {
         s.click(Command::Continue);
         return true;
     });
-    s.at(AtAnnouncement{3, 1}, Tick{line});
+    s.at(AtAnnouncement{UnderWay(entry), 1}, Tick{line});
     s.run(entry);
     return stops;
 }
@@ -59,7 +69,7 @@ std::vector<Stop> StopsAt(Sim& s, int entry, int line) {
 TEST(ShellSorts, WhileLineStopsBeforeEveryTestAndTestsBelowZeroReadOnce) {
     struct Case {
         int entry, whileLine;
-    } cases[] = {{kShell, 8}, {kShellTemp, 9}};
+    } cases[] = {{kShell, shell::kWhile}, {kShellTemp, shell_temp::kWhile}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         Sim s;
@@ -98,8 +108,12 @@ TEST(ShellSorts, FinishWhileAValueIsParkedPutsItBack) {
         long nth;
         int stopLine;
     } cases[] = {
-        {Command::Descending, 9, 1, 10}, {Command::Descending, 10, 1, 11}, {Command::Descending, 10, 30, 11},
-        {Command::Descending, 12, 5, 9}, {Command::Shuffle, 10, 20, 11},   {Command::Shuffle, 7, 60, 8},
+        {Command::Descending, shell_temp::kWhile, 1, shell_temp::kShift},
+        {Command::Descending, shell_temp::kShift, 1, shell_temp::kPrevJ},
+        {Command::Descending, shell_temp::kShift, 30, shell_temp::kPrevJ},
+        {Command::Descending, shell_temp::kWhileEnd, 5, shell_temp::kWhile},
+        {Command::Shuffle, shell_temp::kShift, 20, shell_temp::kPrevJ},
+        {Command::Shuffle, shell_temp::kTakeOut, 60, shell_temp::kJ},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "pause after line " << c.pauseAfterLine << " #" << c.nth);
@@ -136,7 +150,7 @@ TEST(ShellSorts, FinishWhileAValueIsParkedPutsItBack) {
 TEST(ShellSorts, HalvingGapWatchAtTheEndOfEveryWalk) {
     Sim s;
     s.click(Command::Shuffle);
-    const std::vector<Stop> stops = StopsAt(s, kShellBubble, 13);
+    const std::vector<Stop> stops = StopsAt(s, kShellBubble, shell_bubble::kForJEnd);
     EXPECT_FALSE(s.hung());
     EXPECT_EQ(s.comparisons(), "964");
     ASSERT_EQ(stops.size(), 81u);
@@ -156,10 +170,10 @@ TEST(ShellSorts, HalvingGapWatchAtTheEndOfEveryWalk) {
     EXPECT_EQ(s.watch("N"), "0");
 }
 
-// Line 2 is announced before ResetRun: a pause left from before the run
-// stops there with the old counters still showing and nothing read yet.
+// The begin line is announced before ResetRun: a pause left from before the
+// run stops there with the old counters still showing and nothing read yet.
 // Whatever releases it, ResetRun then clears the pause and writes "0".
-TEST(ShellSorts, HalvingGapStopsAtLineTwoWhenPausedFromBefore) {
+TEST(ShellSorts, HalvingGapStopsAtBeginWhenPausedFromBefore) {
     struct Case {
         const char* name;
         Command armedBy;  // clicked between runs
@@ -168,7 +182,7 @@ TEST(ShellSorts, HalvingGapStopsAtLineTwoWhenPausedFromBefore) {
         const char* exchanges;
         std::vector<int> announced;  // only checked when not empty
     } cases[] = {
-        {"finish", Command::Pause, Command::Finish, "0", "0", {2}},
+        {"finish", Command::Pause, Command::Finish, "0", "0", {shell_bubble::kBegin}},
         {"next", Command::Pause, Command::Next, "964", "50", {}},
         {"continue", Command::Pause, Command::Continue, "964", "50", {}},
         {"next between runs", Command::Next, Command::Start, "964", "50", {}},
@@ -195,7 +209,8 @@ TEST(ShellSorts, HalvingGapStopsAtLineTwoWhenPausedFromBefore) {
         EXPECT_FALSE(s.hung());
         EXPECT_EQ(s.program().trace.waitsBegun, 1);
         if (c.release != Command::Start) {
-            EXPECT_EQ(seenLine, 2);
+            EXPECT_EQ(seenLine, shell_bubble::kBegin);
+
             EXPECT_EQ(seenComparisons, "???");
             EXPECT_EQ(seenExchanges, "???");
             EXPECT_EQ(seenRow, sim::kFirstShuffle);

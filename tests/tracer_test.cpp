@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "algorithms/entries.h"
+#include "algorithms/selection.h"
 
 #include "board/board.h"
 #include "sim/sim.h"
@@ -168,8 +169,8 @@ TEST(Stepping, ButtonsOutsideARunOnlySetFlags) {
 TEST(Stepping, PauseStopsAtTheNextAnnouncedLine) {
     Sim s;
     s.click(Command::Descending);
-    // Delivered inside the probe's lighting right after line 7 is announced.
-    s.at(AtAnnouncement{7, 3}, Click{Command::Pause});
+    // Delivered inside the probe's lighting right after the inner for is announced.
+    s.at(AtAnnouncement{selection::kForI, 3}, Click{Command::Pause});
     int stoppedAt = -1;
     bool pause = true, next = false, cont = false;
     s.at(AtWait{1}, Do{[&] {
@@ -180,7 +181,7 @@ TEST(Stepping, PauseStopsAtTheNextAnnouncedLine) {
              s.click(Command::Continue);
          }});
     s.run(kSelection);
-    EXPECT_EQ(stoppedAt, 8);
+    EXPECT_EQ(stoppedAt, selection::kIf);
     EXPECT_FALSE(pause);
     EXPECT_TRUE(next);
     EXPECT_TRUE(cont);
@@ -197,13 +198,13 @@ TEST(Stepping, NextStopsAtEveryAnnouncedLineAndLeavesPausedSet) {
         s.click(Command::Next);
         return true;
     });
-    s.at(AtAnnouncement{4, 1}, Click{Command::Pause});
+    s.at(AtAnnouncement{selection::kBegin, 1}, Click{Command::Pause});
     s.run(kSelection);
     const std::vector<int>& lines = s.announced();
-    // Pause came inside the first glow after line 6; from line 7 on every line stopped.
+    // Pause came inside the first glow after k:=j; from the inner for on every line stopped.
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(std::vector<int>(lines.begin() + 3, lines.end()), stops);
-    EXPECT_EQ(stops.back(), 13);
+    EXPECT_EQ(stops.back(), selection::kEnd);
     EXPECT_TRUE(s.program().trace.paused);
     EXPECT_EQ(s.comparisons(), "650");
     EXPECT_FALSE(s.hung());
@@ -220,7 +221,7 @@ TEST(Stepping, NextStopsAtEveryAnnouncedLineAndLeavesPausedSet) {
 TEST(Stepping, ContinueRunsToTheNextTickedLine) {
     Sim s;
     s.click(Command::Descending);
-    s.at(AtAnnouncement{4, 1}, Tick{11});
+    s.at(AtAnnouncement{selection::kBegin, 1}, Tick{selection::kSwap});
     std::vector<int> stops;
     s.atEveryWait([&] {
         stops.push_back(s.selectedLine());
@@ -228,7 +229,7 @@ TEST(Stepping, ContinueRunsToTheNextTickedLine) {
         return true;
     });
     s.run(kSelection);
-    EXPECT_EQ(stops, std::vector<int>(25, 11));
+    EXPECT_EQ(stops, std::vector<int>(25, selection::kSwap));
     EXPECT_FALSE(s.program().trace.paused);
     EXPECT_EQ(s.exchanges(), "13");
 }
@@ -238,7 +239,7 @@ TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
     {
         Sim s;
         s.click(Command::Descending);
-        s.at(AtAnnouncement{7, 1}, Click{Command::Pause});
+        s.at(AtAnnouncement{selection::kForI, 1}, Click{Command::Pause});
         Colour probe = Colour::Red;
         s.at(AtWait{1}, Do{[&] {
                  s.at(AtTime{s.nowMs() + 10000}, Do{[&] {
@@ -253,7 +254,7 @@ TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
     {
         Sim s;
         s.click(Command::Descending);
-        s.at(AtAnnouncement{4, 1}, Tick{8});
+        s.at(AtAnnouncement{selection::kBegin, 1}, Tick{selection::kIf});
         Colour probe = Colour::Yellow, candidate = Colour::Red;
         bool once = false;
         s.at(AtWait{1}, Do{[&] {
@@ -261,7 +262,7 @@ TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
                           probe = s.colourOf(0, 1);
                           candidate = s.colourOf(0, 0);
                           once = true;
-                          s.tick(8, false);
+                          s.tick(selection::kIf, false);
                           s.click(Command::Continue);
                       }});
              }});
@@ -275,7 +276,7 @@ TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
 TEST(Stepping, FinishEndsAWaitWithinOneTurn) {
     Sim s;
     s.click(Command::Descending);
-    s.at(AtAnnouncement{9, 2}, Click{Command::Pause});
+    s.at(AtAnnouncement{selection::kKFromI, 2}, Click{Command::Pause});
     long long clicked = -1;
     s.at(AtWait{1}, Do{[&] {
              s.at(AtTime{s.nowMs() + 250}, Do{[&] {
@@ -309,7 +310,7 @@ TEST(Announcements, StopsSayTheirLineAndWhatChangedAndARunsEndBothCounters) {
     EXPECT_EQ(s.spoken(), std::vector<std::string>{"Сравнений: 650, Перестановок: 13"});
 
     s.click(Command::Descending);
-    s.at(AtAnnouncement{4, 1}, Click{Command::Pause});
+    s.at(AtAnnouncement{selection::kBegin, 1}, Click{Command::Pause});
     int stops = 0;
     s.atEveryWait([&] {
         s.click(++stops < 4 ? Command::Next : Command::Continue);
@@ -329,7 +330,8 @@ TEST(Announcements, StopsSayTheirLineAndWhatChangedAndARunsEndBothCounters) {
 
     // A Finish at a stop: the end says both counters are unknown.
     s.click(Command::Descending);
-    s.at(AtAnnouncement{9, 1}, Click{Command::Pause});
+    s.at(AtAnnouncement{selection::kKFromI, 1}, Click{Command::Pause});
+
     s.atEveryWait([&] {
         s.click(Command::Finish);
         return false;

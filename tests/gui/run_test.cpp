@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "algorithms/entries.h"
+#include "algorithms/selection.h"
 #include "app/headless.h"
 #include "app/layout.h"
 #include "app/places.h"
@@ -52,8 +53,8 @@ TEST_F(RunTest, SelectionRunsToItsEndInsideTheClick) {
 
         auto* list = find<QListWidget>("listing");
         EXPECT_EQ(list->count(), 14);
-        EXPECT_EQ(list->currentRow(), 13);
-        EXPECT_TRUE(list->item(13)->isSelected());
+        EXPECT_EQ(list->currentRow(), selection::kEnd);
+        EXPECT_TRUE(list->item(selection::kEnd)->isSelected());
 
         auto* watch = find<QTableWidget>("watch");
         ASSERT_EQ(watch->rowCount(), 3);
