@@ -2,7 +2,7 @@
 // What the program says of itself outside its window, in the catalogue like
 // every other text: the desktop's menu entry and the software centre's
 // listing (data/), the page's title, <noscript> and manifest. Those files
-// are written by hand in each language; tests/identity_test.cpp holds them
+// are written by hand in each language; tests/app/identity_test.cpp holds them
 // to these texts and their translations.
 #pragma once
 

@@ -1,31 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Figures of the neighbour-exchange sorts: both bubble sorts, the shaker and
-// straight insertion. For the shuffled input the expected figures come from
-// properties of the input itself (out-of-order pairs, how far a value has to
-// travel), not from running the routines.
+// The two bubble sorts, with and without the bound on each pass: their
+// figures. For the shuffled input the expected figures come from properties
+// of the input itself (out-of-order pairs, how far a value has to travel),
+// not from running the routines.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "algorithms/bubble.h"
 #include "algorithms/bubble_unbounded.h"
-#include "algorithms/insertion.h"
-#include "algorithms/shaker.h"
 #include "figures.h"
 
 namespace varno {
 namespace {
-
-using Lines = std::vector<std::pair<int, long>>;
-
-// Pairs of positions that are out of order.
-long Inversions(const std::vector<int>& row) {
-    long n = 0;
-    for (std::size_t a = 0; a < row.size(); ++a)
-        for (std::size_t b = a + 1; b < row.size(); ++b)
-            if (row[a] > row[b]) ++n;
-    return n;
-}
 
 // The largest number of smaller values to the right of any value: a
 // downward pass moves every such value exactly one place to the right.
@@ -47,26 +34,8 @@ long MostLargerToTheLeft(const std::vector<int>& row) {
     return most;
 }
 
-// Values after the first that are smaller than everything to their left: they
-// are inserted all the way down to position 0.
-long NewMinimaAfterTheFirst(const std::vector<int>& row) {
-    long n = 0;
-    int least = row[0];
-    for (std::size_t a = 1; a < row.size(); ++a)
-        if (row[a] < least) {
-            least = row[a];
-            ++n;
-        }
-    return n;
-}
-
-void ExpectLines(sim::Sim& s, const Lines& lines) {
-    for (const auto& [line, times] : lines) EXPECT_EQ(s.timesAnnounced(line), times) << "line " << line;
-}
-
-// ---- RunBubble: the loop kFor..kForEnd, once a pass kNoSwapsYet, kNextJ, kUntil.
-
-Lines BubbleLines(long passes, long compared, long exchanged) {
+// Bubble: the loop kFor..kForEnd, once a pass kNoSwapsYet, kNextJ, kUntil.
+Announcements BubbleLines(long passes, long compared, long exchanged) {
     using namespace bubble;
     return {{kBegin, 1},
             {kFirstJ, 1},
@@ -93,12 +62,11 @@ void BubbleOnTheFirstShuffle(sim::Sim& s) {
     EXPECT_EQ(s.comparisons(), std::to_string(2 * compared));
     EXPECT_EQ(s.exchanges(), std::to_string(exchanged));
     EXPECT_EQ(s.watch("j"), std::to_string(passes));
-    ExpectLines(s, BubbleLines(passes, compared, exchanged));
+    ExpectAnnouncements(s, BubbleLines(passes, compared, exchanged));
 }
 
-// ---- RunBubbleUnbounded: the loop kFor..kForEnd, once a pass kNoSwapsYet, kUntil.
-
-Lines UnboundedLines(long passes, long exchanged) {
+// Unbounded: the loop kFor..kForEnd, once a pass kNoSwapsYet, kUntil.
+Announcements UnboundedLines(long passes, long exchanged) {
     using namespace bubble_unbounded;
     const long compared = 25 * passes;
     return {{kBegin, 1},        {kRepeat, 1},           {kNoSwapsYet, passes}, {kFor, compared},    {kIf, compared},
@@ -112,79 +80,7 @@ void UnboundedOnTheFirstShuffle(sim::Sim& s) {
     const long passes = MostLargerToTheLeft(row) + 1;
     EXPECT_EQ(s.comparisons(), std::to_string(50 * passes));
     EXPECT_EQ(s.exchanges(), std::to_string(exchanged));
-    ExpectLines(s, UnboundedLines(passes, exchanged));
-}
-
-// ---- RunShaker: up kUpFor..kUpForEnd, down kDownFor..kDownForEnd.
-
-// Descending input: pass k compares 25 - 2k pairs up and 24 - 2k down, every
-// comparison exchanges, and the last pass (k = 12) goes down without a pair.
-Lines ShakerDescendingLines() {
-    using namespace shaker;
-    return {{kBegin, 1},       {kFirstK, 1},       {kRepeat, 1},        {kNoSwapsYet, 13},
-            {kUpFor, 169},     {kUpIf, 169},       {kUpSwap, 169},      {kUpSwapMade, 169},
-            {kUpIfEnd, 169},   {kUpForEnd, 169},   {kIfSwapped, 13},    {kNoSwapsDownYet, 13},
-            {kDownFor, 156},   {kDownIf, 156},     {kDownSwap, 156},    {kDownSwapMade, 156},
-            {kDownIfEnd, 156}, {kDownForEnd, 156}, {kIfSwappedEnd, 13}, {kNextK, 13},
-            {kUntil, 13},      {kEnd, 1}};
-}
-
-// Ascending input: one pass up without an exchange, and none down.
-Lines ShakerAscendingLines() {
-    using namespace shaker;
-    return {{kBegin, 1},        {kFirstK, 1},         {kRepeat, 1},  {kNoSwapsYet, 1},
-            {kUpFor, 25},       {kUpIf, 25},          {kUpSwap, 0},  {kUpForEnd, 25},
-            {kIfSwapped, 1},    {kNoSwapsDownYet, 0}, {kDownFor, 0}, {kDownSwapMade, 0},
-            {kIfSwappedEnd, 0}, {kNextK, 1},          {kUntil, 1},   {kEnd, 1}};
-}
-
-void ShakerOnTheFirstShuffle(sim::Sim& s) {
-    using namespace shaker;
-    const long exchanged = Inversions(sim::kFirstShuffle);
-    EXPECT_EQ(s.exchanges(), std::to_string(exchanged));
-    EXPECT_EQ(s.comparisons(), std::to_string(2 * (s.timesAnnounced(kUpIf) + s.timesAnnounced(kDownIf))));
-    EXPECT_EQ(s.timesAnnounced(kUpSwap) + s.timesAnnounced(kDownSwap), exchanged);
-    const long passes = s.timesAnnounced(kNextK);
-    EXPECT_EQ(s.watch("k"), std::to_string(passes));
-    // Every pass but the last exchanged on the way down, so went down; the
-    // last went down only if its way up exchanged.
-    EXPECT_GE(s.timesAnnounced(kNoSwapsDownYet), passes - 1);
-    EXPECT_LE(s.timesAnnounced(kNoSwapsDownYet), passes);
-    ExpectLines(s, {{kRepeat, 1},
-                    {kNoSwapsYet, passes},
-                    {kIfSwapped, passes},
-                    {kUntil, passes},
-                    {kNoSwapsDownYet, s.timesAnnounced(kIfSwappedEnd)},
-                    {kEnd, 1}});
-}
-
-// ---- RunInsertion: the while line only for a test that holds.
-
-Lines InsertionLines(long exchanged) {
-    using namespace insertion;
-    return {{kBegin, 1},        {kFor, 25},          {kJFromI, 25},          {kWhile, exchanged},
-            {kSwap, exchanged}, {kPrevJ, exchanged}, {kWhileEnd, exchanged}, {kForEnd, 25},
-            {kEnd, 1}};
-}
-
-void InsertionOnTheFirstShuffle(sim::Sim& s) {
-    const auto& row = sim::kFirstShuffle;
-    const long exchanged = Inversions(row);
-    // One test per exchange and one failing test per value; a test at j = 0
-    // counts only its first read.
-    const long tests = 25 + exchanged;
-    EXPECT_EQ(s.comparisons(), std::to_string(2 * tests - NewMinimaAfterTheFirst(row)));
-    EXPECT_EQ(s.exchanges(), std::to_string(exchanged));
-    // The last value inserted ends where it belongs.
-    EXPECT_EQ(s.watch("J"), std::to_string(row[25] - 1));
-    ExpectLines(s, InsertionLines(exchanged));
-}
-
-void NothingLitNothingSlept(sim::Sim& s) {
-    // Every highlight and glide processes messages; a run without either
-    // processes none and sleeps for nothing.
-    EXPECT_EQ(s.messageCalls(), 0);
-    EXPECT_EQ(s.slept(), 0);
+    ExpectAnnouncements(s, UnboundedLines(passes, exchanged));
 }
 
 const FigureCase kRows[] = {
@@ -203,7 +99,6 @@ const FigureCase kRows[] = {
      {{"i", "24"}, {"j", "26"}, {"e", "true"}},
      BubbleLines(26, 325, 325)},
     {"Bubble_FirstShuffle", EntryIndex("bubble"), kShuffled, "", "", {{"e", "true"}}, {}, BubbleOnTheFirstShuffle},
-
     {"BubbleUnbounded_Ascending",
      EntryIndex("bubble_unbounded"),
      kFromStart,
@@ -226,52 +121,10 @@ const FigureCase kRows[] = {
      {{"i", "24"}, {"e", "true"}},
      {},
      UnboundedOnTheFirstShuffle},
-
-    {"Shaker_Ascending",
-     EntryIndex("shaker"),
-     kFromStart,
-     "50",
-     "0",
-     {{"i", "24"}, {"e", "true"}, {"k", "1"}},
-     ShakerAscendingLines()},
-    {"Shaker_Descending",
-     EntryIndex("shaker"),
-     kDescending,
-     "650",
-     "325",
-     {{"i", "12"}, {"e", "true"}, {"k", "13"}},
-     ShakerDescendingLines()},
-    {"Shaker_FirstShuffle", EntryIndex("shaker"), kShuffled, "", "", {{"e", "true"}}, {}, ShakerOnTheFirstShuffle},
-
-    {"Insertion_Ascending",
-     EntryIndex("insertion"),
-     kFromStart,
-     "50",
-     "0",
-     {{"I", "25"}, {"J", "25"}},
-     InsertionLines(0),
-     NothingLitNothingSlept},
-    // Each value goes down to position 0, where the test reads position -1
-    // as an uncounted 0: 2 x 325 + 25.
-    {"Insertion_Descending",
-     EntryIndex("insertion"),
-     kDescending,
-     "675",
-     "325",
-     {{"I", "25"}, {"J", "0"}},
-     InsertionLines(325)},
-    {"Insertion_FirstShuffle",
-     EntryIndex("insertion"),
-     kShuffled,
-     "",
-     "",
-     {{"I", "25"}},
-     {},
-     InsertionOnTheFirstShuffle},
 };
 
-INSTANTIATE_TEST_SUITE_P(Neighbour, Figures, ::testing::ValuesIn(kRows), FigureName);
-const FigureTable kNeighbourTable{kRows};
+INSTANTIATE_TEST_SUITE_P(Bubble, Figures, ::testing::ValuesIn(kRows), FigureName);
+const FigureTable kBubbleTable{kRows};
 
 }  // namespace
 }  // namespace varno

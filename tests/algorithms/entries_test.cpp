@@ -62,14 +62,14 @@ std::vector<std::string> Ids() {
     return ids;
 }
 
-TEST(EntryLists, ReadmeAndFiguresScriptNameEveryEntryInOrder) {
+TEST(Entries, ReadmeAndFiguresScriptNameEveryEntryInOrder) {
     const std::string readme = Between(Read("README.md"), "- `--entry`:", "or its number in the list");
     EXPECT_EQ(IdsIn(readme, true), Ids());
     const std::string figures = Between(Read("bench/performance.sh"), "for e in", "; do");
     EXPECT_EQ(IdsIn(figures, false), Ids());
 }
 
-TEST(EntryLists, PerformanceTableTimesEveryEntryInOrder) {
+TEST(Entries, PerformanceTableTimesEveryEntryInOrder) {
     // One silent completion row per entry, as the figures script prints them.
     const std::string row = "| silent completion after Finish: ";
     std::vector<std::string> timed;
@@ -79,7 +79,7 @@ TEST(EntryLists, PerformanceTableTimesEveryEntryInOrder) {
     EXPECT_EQ(timed, Ids());
 }
 
-TEST(EntryLists, ManualPageNumbersEveryEntryAsTheList) {
+TEST(Entries, ManualPageNumbersEveryEntryAsTheList) {
     // The table's rows hold one or two "number<TAB>id" pairs.
     const std::string table = Between(Read("tools/record/varno-record.1"), ".TS\nl l l l.\n", ".TE");
     std::map<int, std::string> listed;

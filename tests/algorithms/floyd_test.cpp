@@ -1,45 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Figures of the heap sort and the two quicksorts.
+// Floyd's heap sort: its figures, the counters once the heap is built, the
+// lights of a sift at the heap's edges, and a sift on its own.
 #include <algorithm>
-#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "algorithms/entries.h"
 #include "algorithms/floyd.h"
-#include "algorithms/hoare_sort.h"
 #include "figures.h"
+#include "sim/sim.h"
 
 namespace varno {
 namespace {
 
+using sim::Sim;
 using varno::Command;
 
 const int kFloyd = EntryIndex("floyd");
-const int kHoare = EntryIndex("hoare");
-const int kHoareRandom = EntryIndex("hoare_random");
-std::uint32_t SeedAfter(long draws) {
-    std::uint32_t seed = 0;
-    for (long n = 0; n < draws; ++n) seed = seed * 134775813u + 1u;
-    return seed;
-}
 
-// Every activation of Sort announces its begin on entry and its end on
-// return, so the announcement log shows how the activations nest.
-int DeepestNesting(sim::Sim& s) {
-    int depth = 0, deepest = 0;
-    for (int line : s.announced()) {
-        if (line == quicksort::kSortBegin) deepest = std::max(deepest, ++depth);
-        if (line == quicksort::kSortEnd) --depth;
-    }
-    return deepest;
+// Clicks Continue at every stop from now on, after `look`.
+void ContinueAtEveryStop(Sim& s, std::function<void()> look) {
+    s.atEveryWait([&s, look] {
+        look();
+        s.click(Command::Continue);
+        return true;
+    });
 }
-
-// --- Floyd -----------------------------------------------------------------
 
 // Announcements every heap sort run makes, whatever the data: 13 sifts to
 // build, 25 passes of selection, 38 sifts in all.
-std::vector<std::pair<int, long>> FloydLines() {
+Announcements FloydLines() {
     using namespace floyd;
-    std::vector<std::pair<int, long>> lines{{kBegin, 1}, {kFirstR, 1}, {kFirstL, 1}, {kEnd, 1}};
+    Announcements lines{{kBegin, 1}, {kFirstR, 1}, {kFirstL, 1}, {kEnd, 1}};
     for (int l : {kBuild, kPrevL, kBuildFloyd, kBuildEnd}) lines.push_back({l, 13});
     for (int l : {kSelect, kSelectSwap, kPrevR, kSelectFloyd, kSelectEnd}) lines.push_back({l, 25});
     for (int l : {kFloydBegin, kIFromL, kJFromI, kX, kIfSibling, kFloydEnd}) lines.push_back({l, 38});
@@ -72,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Floyd, Figures, ::testing::ValuesIn(kFloydRows), Figure
 const FigureTable kFloydTable{kFloydRows};
 
 // The counters at the first stop on the selection loop, when the heap is built.
-TEST(FloydFigures, CountersAfterTheBuildPhase) {
+TEST(Floyd, CountersAfterTheBuildPhase) {
     struct Case {
         const char* name;
         std::vector<Command> presets;
@@ -111,82 +105,67 @@ TEST(FloydFigures, CountersAfterTheBuildPhase) {
     }
 }
 
-// --- Quicksorts ------------------------------------------------------------
-
-struct QuickFigures {
-    long activations;
-    int deepest;
-    long draws;  // numbers drawn since program start, shuffles included, at the end of the run
-};
-
-std::function<void(sim::Sim&)> Quick(QuickFigures f) {
-    return [f](sim::Sim& s) {
-        using namespace quicksort;
-        const long activations = s.timesAnnounced(kSortBegin);
-        if (f.activations > 0) {
-            EXPECT_EQ(activations, f.activations);
-        }
-        if (f.deepest > 0) {
-            EXPECT_EQ(DeepestNesting(s), f.deepest);
-        }
-        for (int l : {kIFromL, kJFromR, kPivot, kIfLeft, kIfRight, kSortEnd})
-            EXPECT_EQ(s.timesAnnounced(l), activations) << "line " << l;
-        EXPECT_EQ(s.timesAnnounced(kSortLeft) + s.timesAnnounced(kSortRight), activations - 1);
-        for (int l : {kBegin, kSortAll, kEnd}) EXPECT_EQ(s.timesAnnounced(l), 1) << "line " << l;
-        const long passes = s.timesAnnounced(kRepeat);
-        EXPECT_EQ(s.timesAnnounced(kIf), passes);
-        EXPECT_EQ(s.timesAnnounced(kUntil), passes);
-        // The While lines are announced only for scan steps that move an index.
-        EXPECT_EQ(s.timesAnnounced(kWhileI), s.timesAnnounced(kNextI));
-        EXPECT_EQ(s.timesAnnounced(kWhileJ), s.timesAnnounced(kPrevJ));
-        const long scanSteps = s.timesAnnounced(kNextI) + s.timesAnnounced(kPrevJ);
-        // One read for the pivot, one per test of either scan (each scan ends
-        // on one read that does not step).
-        EXPECT_EQ(s.comparisons(), std::to_string(activations + scanSteps + 2 * passes));
-        // Without glides the sleeps are the routine's own.
-        if (s.exchanges() == "0") {
-            EXPECT_EQ(s.slept(), 1010 * activations + 100 * scanSteps);
-        }
-        EXPECT_EQ(s.program().random.seed, SeedAfter(f.draws));
+TEST(Floyd, LightsOnSlotMinusOneOrTheFinishedPartAreHarmless) {
+    Sim s;
+    struct Stop {
+        int line;
+        long R;
+        std::vector<std::string> lit;
+        std::string problems;
     };
+    std::vector<Stop> stops;
+    s.at(sim::AtAnnouncement{floyd::kBegin, 1}, sim::Tick{floyd::kIfSibling});
+    s.at(sim::AtAnnouncement{floyd::kBegin, 1}, sim::Tick{floyd::kWhile});
+    ContinueAtEveryStop(s, [&] {
+        stops.push_back({s.selectedLine(), std::stol(s.watch("R").value_or("0")), s.lit(), s.boardProblems()});
+    });
+    s.run(kFloyd);
+    ASSERT_EQ(s.program().trace.waitsBegun, 38 + 89);
+    for (const Stop& st : stops) EXPECT_EQ(st.problems, "") << "line " << st.line << " R " << st.R;
+
+    // The first sift, Floyd(13, 26), has its only child at slot 0: the pair
+    // it lights is slot 0 and slot -1, both for the sibling test and for the
+    // loop step that moves the value down.
+    ASSERT_GE(stops.size(), 2u);
+    EXPECT_EQ(stops[0].line, floyd::kIfSibling);
+    EXPECT_EQ(stops[0].lit, (std::vector<std::string>{"0:0"}));
+    EXPECT_EQ(stops[1].line, floyd::kWhile);
+    EXPECT_EQ(stops[1].lit, (std::vector<std::string>{"0:0"}));
+    // The last two sifts light the children of the root, which lie in the
+    // finished part (for R = 1 both, for R = 2 the second).
+    const Stop& last = stops.back();
+    EXPECT_EQ(last.line, floyd::kIfSibling);
+    EXPECT_EQ(last.R, 1);
+    EXPECT_EQ(last.lit, (std::vector<std::string>{"0:23", "0:24"}));
+    EXPECT_TRUE(s.sortedAndTidy());
+    EXPECT_EQ(s.boardProblems(), "");
+    EXPECT_EQ(s.comparisons(), "298");
+    EXPECT_EQ(s.exchanges(), "114");
 }
 
-const std::vector<std::pair<std::string, std::string>> kQuickEnd{{"Глубина рекурсии", "0"}};
-
-const FigureCase kQuickRows[] = {
-    // Every pass meets at the pivot: the swap line once per activation,
-    // nothing moves.
-    {"Hoare_Ascending",
-     kHoare,
-     kFromStart,
-     "123",
-     "0",
-     kQuickEnd,
-     {{quicksort::kSwap, 15}},
-     [](sim::Sim& s) {
-         Quick({15, 4, 0})(s);
-         EXPECT_EQ(s.timesAnnounced(quicksort::kNextI) + s.timesAnnounced(quicksort::kPrevJ), 78);
-         EXPECT_EQ(s.slept(), 22950);
-     }},
-    {"Hoare_Descending", kHoare, kDescending, "125", "13", kQuickEnd, {}, Quick({15, 4, 0})},
-    {"Hoare_FirstShuffle", kHoare, kShuffled, "163", "24", kQuickEnd, {}, Quick({20, 6, 202})},
-    // The drawn slot stops both scans, so ascending input never moves a bar.
-    {"HoareRandom_FromStart", kHoareRandom, kFromStart, "195", "0", kQuickEnd, {}, Quick({18, 10, 18})},
-    {"HoareRandom_Descending",
-     kHoareRandom,
-     kDescending,
-     "213",
-     "13",
-     kQuickEnd,
-     {},
-     [](sim::Sim& s) {
-         Quick({0, 0, s.timesAnnounced(quicksort::kSortBegin)})(s);
-     }},
-    {"HoareRandom_FirstShuffle", kHoareRandom, kShuffled, "172", "30", kQuickEnd, {}, Quick({22, 8, 202 + 22})},
-};
-
-INSTANTIATE_TEST_SUITE_P(Quicksort, Figures, ::testing::ValuesIn(kQuickRows), FigureName);
-const FigureTable kQuicksortTable{kQuickRows};
+// A sift moves the value down to its smaller child, staying in its heap
+// region (heap position h is slot 26 - h).
+TEST(Floyd, ASiftSinksTheValueTowardsTheSmallerChildWithinItsRegion) {
+    struct Case {
+        int L, R;
+        std::vector<std::pair<int, int>> swapped;  // slots whose values trade places, from ascending
+    } cases[] = {
+        {13, 26, {{13, 0}}},  // position 13's only child is position 26, slot 0
+        {1, 5, {{25, 23}}},   // 26 at the root sinks to position 3 (24 beats 25) and stops at the region's end
+        {1, 1, {}},           // a heap of one: nothing moves
+        {12, 26, {{14, 1}}},  // 15 at position 12 sinks to the smaller of its children 3 and 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.L) + "," + std::to_string(c.R));
+        Sim s;
+        std::vector<int> want = s.row(0);
+        for (auto [a, b] : c.swapped) std::swap(want[static_cast<std::size_t>(a)], want[static_cast<std::size_t>(b)]);
+        s.program().mode.setSilent(true);
+        FloydSift(s.program().run, c.L, c.R);
+        EXPECT_EQ(s.row(0), want);
+        EXPECT_EQ(s.boardProblems(), "");
+    }
+}
 
 }  // namespace
 }  // namespace varno

@@ -1,41 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Figures of the four sorts that move the bars through the auxiliary rows.
-#include <algorithm>
+// Natural merge through two queues: its figures and the shape its listing
+// gives them, the first pass on descending input, Finish at a stop on any
+// line, and the tests reached two ways.
 #include <string>
+#include <vector>
 
-#include "algorithms/linear_selection.h"
+#include "algorithms/move_watch.h"
 #include "algorithms/natural_merge.h"
-#include "figures.h"
 
 namespace varno {
 namespace {
 
-using varno::Command;
+using sim::AtCall;
+using sim::AtWait;
+using sim::Do;
+using sim::Sim;
 
-// The two entries without a listing leave the (here still empty) listing and
-// watch alone and announce nothing.
-void NoTrace(sim::Sim& s) {
-    EXPECT_TRUE(s.listing().items.empty());
-    EXPECT_EQ(s.selectedLine(), -1);
-    EXPECT_TRUE(s.announced().empty());
-    EXPECT_EQ(s.watchTable().rows(), 0);
-}
-
-const FigureCase kMerge[] = {
-    // One pass with runs of 1: a head comparison for each of the 13 pairs.
-    {"Merge_Ascending", EntryIndex("merge"), kFromStart, "76", "52", {}, {}, NoTrace},
-    // Five passes, a = 1, 2, 4, 8, 16.
-    {"Merge_Descending", EntryIndex("merge"), kDescending, "364", "260", {}, {}, NoTrace},
-    {"Merge_FirstShuffle", EntryIndex("merge"), kShuffled, "434", "260", {}, {}, NoTrace},
-};
-
-const FigureCase kReverseMerge[] = {
-    {"ReverseMerge_Ascending", EntryIndex("reverse_merge"), kFromStart, "101", "52", {}, {}, NoTrace},
-    // One pass; 25 head comparisons against 26.
-    {"ReverseMerge_Descending", EntryIndex("reverse_merge"), kDescending, "151", "52", {}, {}, NoTrace},
-    // Eleven passes.
-    {"ReverseMerge_FirstShuffle", EntryIndex("reverse_merge"), kShuffled, "1327", "572", {}, {}, NoTrace},
-};
+const int kNaturalMerge = EntryIndex("natural_merge");
 
 // What the listing's control flow implies for any data, given the passes the
 // run took (kRepeat, kSplitF, kPushLast, kMergeF and kUntil come once a pass).
@@ -71,7 +52,7 @@ std::vector<std::pair<int, long>> NaturalMergeAscendingLines() {
             {kElseFalse, 0},   {kPopFalse, 0},    {kNotSorted, 0}, {kPopTrueOnly, 26}, {kIfTrueSmaller, 26}};
 }
 
-const FigureCase kNaturalMerge[] = {
+const FigureCase kRows[] = {
     {"NaturalMerge_Ascending",
      EntryIndex("natural_merge"),
      kFromStart,
@@ -98,57 +79,119 @@ const FigureCase kNaturalMerge[] = {
      NaturalMergeShape(10)},
 };
 
-// Announcements every run makes whatever the data, with kKFromI once per
-// probe that takes the candidate's place.
-std::vector<std::pair<int, long>> LinearSelectionLines(long takes) {
-    using namespace linear_selection;
-    std::vector<std::pair<int, long>> lines{{kBegin, 1},     {kCopy, 1},     {kEnd, 1},    {kForJ, 26}, {kFirstK, 26},
-                                            {kTakeBack, 26}, {kForJEnd, 26}, {kForI, 676}, {kIf, 676}};
-    if (takes >= 0) lines.emplace_back(kKFromI, takes);
-    return lines;
+INSTANTIATE_TEST_SUITE_P(NaturalMerge, Figures, ::testing::ValuesIn(kRows), FigureName);
+const FigureTable kNaturalMergeTable{kRows};
+
+TEST(NaturalMerge, FirstPassOnDescendingInput) {
+    Sim s;
+    s.click(Command::Descending);
+    MoveWatch w(s);
+    s.run(kNaturalMerge);
+    ASSERT_GE(w.passes(), 1u);
+    std::vector<int> even, odd;
+    for (int v = 26; v >= 1; --v) (v % 2 ? odd : even).push_back(v);
+    EXPECT_EQ(Values(w->dealt1[0]), even);  // 26, 24, ..., 2
+    EXPECT_EQ(Values(w->dealt2[0]), odd);   // 25, 23, ..., 1
+    std::vector<int> refilled = odd;
+    refilled.insert(refilled.end(), even.begin(), even.end());
+    EXPECT_EQ(w->merged[0], refilled);
 }
 
-// The last pass finds the one value left, 26, where the copy put it: at its
-// index in the starting row.
-std::string IndexOf26(const std::vector<int>& row) {
-    return std::to_string(std::find(row.begin(), row.end(), 26) - row.begin());
+// Finish while the natural merge waits at a breakpoint, on lines all over the
+// listing: the wait ends and the rest of the run is silent.
+TEST(NaturalMerge, FinishWhileStoppedOnAnyLine) {
+    using namespace natural_merge;
+    for (int line : {kRepeat, kSplitFor, kElse, kSwitchQueue, kSplitForEnd, kPushLast, kMergeF, kIfTrueEmpty,
+                     kIfFalseEmpty, kIfTrueSmaller, kPopTrue, kPopFalse, kNotSorted, kUntil}) {
+        SCOPED_TRACE(line);
+        Sim s;
+        s.click(Command::Descending);
+        MoveWatch w(s);
+        // The listing exists once the first value moves; line `line` is met
+        // again later in the run.
+        s.at(AtCall{s.messageCalls() + 1}, sim::Tick{line});
+        int stoppedAt = -1;
+        s.at(AtWait{1}, Do{[&] {
+                 stoppedAt = s.selectedLine();
+                 s.click(Command::Finish);
+             }});
+        s.run(kNaturalMerge);
+        EXPECT_EQ(stoppedAt, line);
+        EXPECT_EQ(s.program().trace.waitsBegun, 1);
+        EXPECT_EQ(s.selectedLine(), line);
+        EXPECT_EQ(s.comparisons(), "???");
+        EXPECT_EQ(s.exchanges(), "???");
+        EXPECT_EQ(w.faults(), "");
+        EXPECT_EQ(w.passes(), 16u);
+        EXPECT_TRUE(s.sortedAndTidy());
+        EXPECT_EQ(s.boardProblems(), "");
+        EXPECT_TRUE(s.enabled(Command::Next));
+        EXPECT_TRUE(s.enabled(Command::Continue));
+    }
 }
 
-const FigureCase kLinearSelection[] = {
-    // Three reads a probe; kKFromI j + 1 times in pass j >= 1.
-
-    {"LinearSelection_Ascending",
-     EntryIndex("linear_selection"),
-     kFromStart,
-     "2028",
-     "26",
-     {{"i", "25"}, {"j", "25"}, {"k", "25"}},
-     LinearSelectionLines(350)},
-    // 325 probes of an empty slot against a held candidate cost a fourth read.
-    {"LinearSelection_Descending",
-     EntryIndex("linear_selection"),
-     kDescending,
-     "2353",
-     "26",
-     {{"i", "25"}, {"j", "25"}, {"k", "0"}},
-     LinearSelectionLines(325)},
-    {"LinearSelection_FirstShuffle",
-     EntryIndex("linear_selection"),
-     kShuffled,
-     "2302",
-     "26",
-     {{"i", "25"}, {"j", "25"}, {"k", IndexOf26(sim::kFirstShuffle)}},
-     LinearSelectionLines(-1)},
+struct TwoWayCase {
+    int line;
+    int popLine;   // the pop that can come right before it
+    int testLine;  // the test that can come right before it instead
+    std::vector<Command> presets;
 };
 
-INSTANTIATE_TEST_SUITE_P(Merge, Figures, ::testing::ValuesIn(kMerge), FigureName);
-const FigureTable kMergeTable{kMerge};
-INSTANTIATE_TEST_SUITE_P(NaturalMerge, Figures, ::testing::ValuesIn(kNaturalMerge), FigureName);
-const FigureTable kNaturalMergeTable{kNaturalMerge};
-INSTANTIATE_TEST_SUITE_P(LinearSelection, Figures, ::testing::ValuesIn(kLinearSelection), FigureName);
-const FigureTable kLinearSelectionTable{kLinearSelection};
-INSTANTIATE_TEST_SUITE_P(ReverseMerge, Figures, ::testing::ValuesIn(kReverseMerge), FigureName);
-const FigureTable kReverseMergeTable{kReverseMerge};
+// A stop on kIfFalseEmpty comes either after a pop from row 2 (row 1 was
+// empty) or before the emptiness test of row 2; one on kIfTrueSmaller either
+// after a pop from row 1 (row 2 was empty) or before the head comparison. The
+// board tells which: slot (0, i) is filled after a pop and still empty before
+// one.
+TEST(NaturalMerge, BreakpointsOnTheLaterTestsStopOnBothPaths) {
+    using namespace natural_merge;
+    const TwoWayCase cases[] = {
+        {kIfFalseEmpty, kPopFalseOnly, kIfTrueEmpty, kFromStart},
+        {kIfTrueSmaller, kPopTrueOnly, kIfFalseEmpty, kFromStart},
+        {kIfFalseEmpty, kPopFalseOnly, kIfTrueEmpty, kDescending},
+        {kIfTrueSmaller, kPopTrueOnly, kIfFalseEmpty, kDescending},
+        {kIfFalseEmpty, kPopFalseOnly, kIfTrueEmpty, kShuffled},
+        {kIfTrueSmaller, kPopTrueOnly, kIfFalseEmpty, kShuffled},
+    };
+    for (const TwoWayCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        Sim s;
+        Preset(s, c.presets);
+        s.at(AtCall{s.messageCalls() + 1}, sim::Tick{c.line});
+        long afterPop = 0, beforeTest = 0, wrong = 0;
+        s.atEveryWait([&] {
+            const auto& log = s.announced();
+            const int previous = log.size() >= 2 ? log[log.size() - 2] : -1;
+            const int i = std::stoi(s.watch("i").value_or("-1"));
+            const bool filled = s.program().board.at(0, i).value != 0;
+            if (s.selectedLine() == c.line && previous == c.popLine && filled) {
+                ++afterPop;
+            } else if (s.selectedLine() == c.line && previous == c.testLine && !filled) {
+                ++beforeTest;
+            } else {
+                ++wrong;
+            }
+            s.click(Command::Continue);
+            return true;
+        });
+        s.run(kNaturalMerge);
+
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(afterPop, s.timesAnnounced(c.popLine));
+        EXPECT_EQ(afterPop + beforeTest, s.timesAnnounced(c.line));
+        EXPECT_EQ(s.program().trace.waitsBegun, s.timesAnnounced(c.line));
+        if (c.presets == kFromStart) {
+            // Row 2 is always the empty queue: every step tests it, and pops
+            // from row 1.
+            EXPECT_EQ(afterPop, c.line == kIfTrueSmaller ? 26 : 0);
+            EXPECT_EQ(beforeTest, c.line == kIfTrueSmaller ? 0 : 26);
+
+        } else {
+            EXPECT_GT(afterPop, 0);
+            EXPECT_GT(beforeTest, 0);
+        }
+        EXPECT_TRUE(s.sortedAndTidy());
+    }
+}
 
 }  // namespace
 }  // namespace varno

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start, Finish, closing the window, and the presets with their generator.
+// The commands: Start, Finish, closing the window, the presets, and a
+// failure inside any of them.
 #include <gtest/gtest.h>
 
 #include "algorithms/entries.h"
@@ -40,7 +41,7 @@ Buttons Commands(const Sim& s) {
     return {all, s.enabled(Command::Finish)};
 }
 
-TEST(Start, EntriesWithoutARoutineOnlyToggleTheButtons) {
+TEST(Commands, StartOnAnEntryWithoutARoutineOnlyTogglesTheButtons) {
     for (int entry : {-1, 0, 12, 17, 99}) {
         Sim s;
         s.click(Command::Finish);
@@ -57,7 +58,7 @@ TEST(Start, EntriesWithoutARoutineOnlyToggleTheButtons) {
     }
 }
 
-TEST(Start, AfterFinishOutsideARunTheNextRunCountsAfresh) {
+TEST(Commands, AfterFinishOutsideARunTheNextRunCountsAfresh) {
     Sim s;
     s.click(Command::Finish);
     EXPECT_FALSE(s.program().mode.shown());
@@ -70,7 +71,7 @@ TEST(Start, AfterFinishOutsideARunTheNextRunCountsAfresh) {
     EXPECT_TRUE(s.program().mode.shown());
 }
 
-TEST(Start, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
+TEST(Commands, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
     Sim s;
     Buttons atStart = Commands(s);
     EXPECT_TRUE(atStart.presetsAndStart);
@@ -97,7 +98,7 @@ TEST(Start, ButtonStatesBeforeDuringAndAfterRunsAndPresets) {
     }
 }
 
-TEST(Start, ChangingTheSelectionDuringARunChangesNothingOfIt) {
+TEST(Commands, ChangingTheSelectionDuringARunChangesNothingOfIt) {
     Sim s;
     s.click(Command::Descending);
     s.at(AtAnnouncement{selection::kForI, 1}, sim::Choose{1});
@@ -110,7 +111,7 @@ TEST(Start, ChangingTheSelectionDuringARunChangesNothingOfIt) {
 
 // Finish in every state of a run: afterwards the row is sorted, nothing is
 // off its slot, nobody waits, and the buttons are those after a run.
-TEST(Finish, EveryMomentEndsConsistent) {
+TEST(Commands, FinishAtEveryMomentEndsConsistent) {
     struct Case {
         const char* name;
         std::function<void(Sim&)> arrange;
@@ -157,7 +158,7 @@ TEST(Finish, EveryMomentEndsConsistent) {
     }
 }
 
-TEST(Finish, APresetCannotBeFinished) {
+TEST(Commands, APresetCannotBeFinished) {
     Sim s;
     s.at(AtCall{3}, Click{Command::Finish});
     s.click(Command::Descending);
@@ -167,7 +168,7 @@ TEST(Finish, APresetCannotBeFinished) {
     EXPECT_EQ(s.pendingActions(), 0u);
 }
 
-TEST(Close, DuringARunTheWindowStaysUntilTheRunReturns) {
+TEST(Commands, CloseDuringARunLeavesTheWindowUntilTheRunReturns) {
     Sim s;
     bool openWhileRunning = false;
     s.at(AtAnnouncement{selection::kIf, 10}, sim::Close{});
@@ -178,7 +179,7 @@ TEST(Close, DuringARunTheWindowStaysUntilTheRunReturns) {
     EXPECT_EQ(s.comparisons(), "650");  // the run went on to its end
 }
 
-TEST(Close, WhileWaitingTheWindowStaysUsableUntilTheRunReturns) {
+TEST(Commands, CloseWhileWaitingLeavesTheWindowUsableUntilTheRunReturns) {
     Sim s;
     bool openAfterClose = false, stillStepping = false;
     s.at(AtAnnouncement{selection::kForI, 2}, Click{Command::Pause});
@@ -198,13 +199,13 @@ TEST(Close, WhileWaitingTheWindowStaysUsableUntilTheRunReturns) {
     EXPECT_EQ(s.program().trace.waitsBegun, 2);
 }
 
-TEST(Close, OutsideARunClosesAtOnce) {
+TEST(Commands, CloseOutsideARunClosesAtOnce) {
     Sim s;
     s.requestClose();
     EXPECT_TRUE(s.closed());
 }
 
-TEST(Presets, TheFirstShuffleAfterStartIsAlwaysTheSame) {
+TEST(Commands, TheFirstShuffleAfterStartIsAlwaysTheSame) {
     Sim s;
     s.click(Command::Shuffle);
     EXPECT_EQ(s.row(0), sim::kFirstShuffle);
@@ -230,19 +231,7 @@ TEST(Presets, TheFirstShuffleAfterStartIsAlwaysTheSame) {
     EXPECT_NE(s.row(0), sim::kFirstShuffle);
 }
 
-TEST(Presets, GeneratorFollowsItsFormula) {
-    Sim s;
-    Program& c = s.program();
-    EXPECT_EQ(c.random.next(26), 0);  // seed 1
-    EXPECT_EQ(c.random.seed, 1u);
-    EXPECT_EQ(c.random.next(1000000), 31379);  // seed 134775814
-    c.random.seed = 0xFFFFFFFFu;               // the product wraps: seed 4160191484
-    EXPECT_EQ(c.random.next(26), 25);
-    EXPECT_EQ(c.random.seed, 4160191484u);
-    EXPECT_EQ(c.random.next(1), 0);
-}
-
-TEST(Presets, OrderPresetsResetCountersButShuffleLeavesThem) {
+TEST(Commands, OrderPresetsResetCountersButShuffleLeavesThem) {
     struct Case {
         Command preset;
         const char* counters;
@@ -272,7 +261,7 @@ TEST(Presets, OrderPresetsResetCountersButShuffleLeavesThem) {
     }
 }
 
-TEST(Presets, DescendingThenAscendingRestoresTheStartLayout) {
+TEST(Commands, DescendingThenAscendingRestoresTheStartLayout) {
     Sim s;
     s.click(Command::Shuffle);
     s.click(Command::Descending);
@@ -282,7 +271,7 @@ TEST(Presets, DescendingThenAscendingRestoresTheStartLayout) {
     for (int i = 0; i < 26; ++i) EXPECT_EQ(&s.barOf(0, i), &s.bar(0, i)) << i;
 }
 
-TEST(Presets, LeaveTheListingAndWatchOfThePreviousRun) {
+TEST(Commands, PresetsLeaveTheListingAndWatchOfThePreviousRun) {
     Sim s;
     s.run(kSelection);
     const auto items = s.listing().items.size();
@@ -296,7 +285,7 @@ TEST(Presets, LeaveTheListingAndWatchOfThePreviousRun) {
     EXPECT_EQ(s.announced().size(), log);
 }
 
-TEST(Presets, EndEveryHighlight) {
+TEST(Commands, PresetsEndEveryHighlight) {
     Sim s;
     s.program().board.glow(0, 3, 500);
     s.program().board.glow(1, 3, 500);
@@ -347,27 +336,6 @@ TEST(Commands, AFailureInsideACommandGivesTheButtonsBack) {
         EXPECT_TRUE(s.program().mode.shown());
         EXPECT_FALSE(s.program().busy);
     }
-}
-
-}  // namespace
-}  // namespace varno
-
-namespace varno {
-namespace {
-
-// Every control the logic works is bound from the layout: a misspelt name in
-// the layout or the wiring would leave one unbound.
-TEST(Wiring, EveryViewIsBound) {
-    const PlainControls controls;
-    const Views& v = controls.views();
-    EXPECT_NE(v.board.comparisons, nullptr);
-    EXPECT_NE(v.board.exchanges, nullptr);
-    EXPECT_NE(v.board.comparisons, v.board.exchanges);
-    EXPECT_NE(v.listing, nullptr);
-    EXPECT_NE(v.watch, nullptr);
-    EXPECT_NE(v.chooser, nullptr);
-    for (const CommandBinding& b : kCommands) EXPECT_NE(v.buttons[static_cast<std::size_t>(b.command)], nullptr);
-    for (const Slot s : layout::kBarsInOrder) EXPECT_NE(v.board.bar(s), nullptr) << s.row << "," << s.index;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ std::vector<int> Ascending() {
     return r;
 }
 
-TEST(StartingRow, EachAcceptedFormPutsItsRowInPlace) {
+TEST(Words, EachAcceptedFormPutsItsRowInPlace) {
     const std::string reversedPairs = "2,1,4,3,6,5,8,7,10,9,12,11,14,13,16,15,18,17,20,19,22,21,24,23,26,25";
     std::vector<int> pairs;
     for (int v = 2; v <= 26; v += 2) pairs.insert(pairs.end(), {v, v - 1});
@@ -57,7 +57,7 @@ TEST(StartingRow, EachAcceptedFormPutsItsRowInPlace) {
     EXPECT_EQ(most.value->shuffles, kMaxShuffles);
 }
 
-TEST(StartingRow, GivenValuesArePlacedWithoutCounting) {
+TEST(Words, GivenValuesArePlacedWithoutCounting) {
     sim::Sim s;
     s.click(Command::Descending);
     const std::string before = s.comparisons() + " " + s.exchanges();
@@ -70,7 +70,7 @@ TEST(StartingRow, GivenValuesArePlacedWithoutCounting) {
     EXPECT_EQ(s.comparisons() + " " + s.exchanges(), before);
 }
 
-TEST(StartingRow, EachRefusalIsOneLineThatSaysWhatIsWrong) {
+TEST(Words, EachRefusalIsOneLineThatSaysWhatIsWrong) {
     const std::string first25 = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25";
     const struct {
         std::string text;
@@ -107,7 +107,7 @@ TEST(StartingRow, EachRefusalIsOneLineThatSaysWhatIsWrong) {
     }
 }
 
-TEST(StartingRow, AnEntryIsNamedByItsIdOrItsNumberButNeverASeparator) {
+TEST(Words, AnEntryIsNamedByItsIdOrItsNumberButNeverASeparator) {
     const Parsed<int> byId = ParseEntry("natural_merge");
     ASSERT_TRUE(byId.value) << byId.error;
     EXPECT_EQ(kEntries[static_cast<std::size_t>(*byId.value)].id, "natural_merge");
@@ -137,7 +137,7 @@ TEST(StartingRow, AnEntryIsNamedByItsIdOrItsNumberButNeverASeparator) {
     EXPECT_EQ(ids.substr(ids.size() - 13), "reverse_merge");
 }
 
-TEST(StartingRow, SpeedIsANumberWithinItsBounds) {
+TEST(Words, SpeedIsANumberWithinItsBounds) {
     for (const auto& [text, speed] : {std::pair{"0.25", 0.25}, std::pair{"16", 16.0}, std::pair{"1.5", 1.5}}) {
         const Parsed<double> p = ParseSpeed(text);
         ASSERT_TRUE(p.value) << text << ": " << p.error;
@@ -163,7 +163,7 @@ TEST(StartingRow, SpeedIsANumberWithinItsBounds) {
     }
 }
 
-TEST(StartingRow, QuotedTextStaysOnOneShortLine) {
+TEST(Words, QuotedTextStaysOnOneShortLine) {
     EXPECT_EQ(Quoted("abc"), "'abc'");
     EXPECT_EQ(Quoted("a\tb\x7f"), "'a\\x09b\\x7f'");
     // Cut after 60 characters shown, never inside one: "ё" is two bytes,

@@ -2,6 +2,10 @@
 // Reads, highlights, the fade tick and exchanges, seen through the fakes.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "board/board.h"
 #include "sim/sim.h"
 
@@ -158,7 +162,7 @@ TEST(Board, TheFadeTickComesEvery50msOfProcessedTimeAndCoalesces) {
     EXPECT_EQ(s.colourOf(0, 0), Colour::Red);
 }
 
-TEST(Exchange, RefusalsDoNothingAtAll) {
+TEST(Board, RefusedExchangesDoNothingAtAll) {
     const int refused[][4] = {{0, 3, 0, 3}, {-1, 0, -1, 9}, {0, 0, 0, 26}, {0, -1, 0, 5},
                               {3, 0, 0, 0}, {0, 4, -2, 0},  {2, 25, 2, 25}};
     for (const auto& a : refused) {
@@ -172,7 +176,7 @@ TEST(Exchange, RefusalsDoNothingAtAll) {
     }
 }
 
-TEST(Exchange, OnlyASecondTemporarySlotGoesUncounted) {
+TEST(Board, OnlyAnExchangeIntoTheTemporarySlotGoesUncounted) {
     struct Case {
         int a[4];
         const char* after;
@@ -189,7 +193,7 @@ TEST(Exchange, OnlyASecondTemporarySlotGoesUncounted) {
     }
 }
 
-TEST(Exchange, FrameCountsFollowTheHorizontalDistance) {
+TEST(Board, GlideFramesFollowTheHorizontalDistance) {
     struct Case {
         int r1, i1, r2, i2, frames;
     } cases[] = {
@@ -208,7 +212,7 @@ TEST(Exchange, FrameCountsFollowTheHorizontalDistance) {
     }
 }
 
-TEST(Exchange, NeighboursGlideWithTheirBottomsOnTheRow) {
+TEST(Board, NeighboursGlideWithTheirBottomsOnTheRow) {
     Sim s;
     PlainBar& p = s.barOf(0, 3);  // left 78, height 33
     PlainBar& q = s.barOf(0, 4);  // left 100, height 41
@@ -227,7 +231,7 @@ TEST(Exchange, NeighboursGlideWithTheirBottomsOnTheRow) {
     EXPECT_EQ(s.program().board.at(0, 4).value, 4);
 }
 
-TEST(Exchange, ABarDropsIntoTheEmptySlotBelowAndTheFrameRises) {
+TEST(Board, ABarDropsIntoTheEmptySlotBelowAndTheFrameRises) {
     Sim s;
     PlainBar& red = s.barOf(0, 5);
     PlainBar& empty = s.barOf(1, 5);
@@ -242,7 +246,7 @@ TEST(Exchange, ABarDropsIntoTheEmptySlotBelowAndTheFrameRises) {
     EXPECT_EQ(s.boardProblems(), "");
 }
 
-TEST(Exchange, ALitBarKeepsItsGlowAndTimeAtItsNewSlot) {
+TEST(Board, ALitBarKeepsItsGlowAndTimeAtItsNewSlot) {
     Sim s;
     Program& c = s.program();
     c.board.glow(0, 2, 2);
@@ -258,7 +262,7 @@ TEST(Exchange, ALitBarKeepsItsGlowAndTimeAtItsNewSlot) {
     EXPECT_EQ(s.boardProblems(), "");
 }
 
-TEST(Exchange, SilentExchangesJumpUncountedAndProcessMessagesOnce) {
+TEST(Board, SilentExchangesJumpUncountedAndProcessMessagesOnce) {
     Sim s;
     s.program().mode.setSilent(true);
     s.program().views.board.exchanges->setCaption("???");

@@ -3,7 +3,7 @@
 # Sourced by the tests that run the window on a display server of their own
 # under the sanitizers: the display's client libraries keep some memory
 # until the process ends. Their suppressions are added to the project's own
-# (tests/lsan.supp, which LSAN_OPTIONS names) for this test's runs only.
+# (tests/lsan/lsan.supp, which LSAN_OPTIONS names) for this test's runs only.
 #
 # Usage: lsan_also <file to write> <suppression pattern>...
 lsan_also() {

@@ -6,7 +6,7 @@
 # Each case sets LSAN_OPTIONS in a subshell of its own, on purpose.
 # shellcheck disable=SC2030,SC2031
 set -uo pipefail
-# shellcheck source=tests/lsan.sh
+# shellcheck source=tests/lsan/lsan.sh
 . "$(dirname "${BASH_SOURCE[0]}")/lsan.sh"
 work=$(mktemp -d /tmp/varno-lsan-test.XXXXXX)
 trap 'rm -rf "$work"' EXIT

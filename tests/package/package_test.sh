@@ -3,7 +3,7 @@
 # Checks the Debian package that the package_build test made: what it
 # installs, what it depends on, that apt can resolve that, and that the
 # packaged program starts. What lintian already judges (copyright, changelog,
-# manual pages, stripping, the description) is left to tests/validate_test.sh.
+# manual pages, stripping, the description) is left to tests/package/validate_test.sh.
 set -euo pipefail
 dir=$1
 recorder=${2:-without-recorder}  # with-recorder when the build made varno-record

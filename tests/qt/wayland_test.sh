@@ -5,7 +5,7 @@
 # real program, all on Qt's native Wayland platform, never on XWayland or
 # offscreen.
 #
-# Usage: wayland_test.sh <weston> <varno_gui_tests> <varno>
+# Usage: wayland_test.sh <weston> <varno_qt_tests> <varno>
 #
 # Weston 10 (Debian 12) runs as root with the headless backend: it needs no
 # seat, no logind and no DRM device. It does need XDG_RUNTIME_DIR to exist
@@ -15,7 +15,7 @@
 # keeps it apart from any other compositor on the machine.
 set -uo pipefail
 if [ $# -ne 3 ]; then
-    echo "usage: $0 <weston> <varno_gui_tests> <varno>" >&2
+    echo "usage: $0 <weston> <varno_qt_tests> <varno>" >&2
     exit 2
 fi
 weston=$1 tests=$2 program=$3
@@ -57,8 +57,8 @@ fi
 # every machine takes that path), keeps a buffer whose driver is unloaded
 # before the leak check runs, so that only the Qt function that asked for it
 # can name it. Leaks of our own still count.
-# shellcheck source=tests/lsan.sh
-. "$(dirname "${BASH_SOURCE[0]}")/lsan.sh"
+# shellcheck source=tests/lsan/lsan.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lsan/lsan.sh"
 lsan_also "$runtime/lsan.supp" libwayland-client 'QWaylandEglClientBufferIntegration::initialize' ||
     exit 1
 

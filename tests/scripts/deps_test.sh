@@ -5,7 +5,7 @@
 # on a fresh machine (stand-ins first on PATH). A name dpkg has never seen
 # must be listed like any missing one: a fresh machine knows none of them.
 set -euo pipefail
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 fake=$(mktemp -d /tmp/varno-deps-test.XXXXXX)
 trap 'rm -rf "$fake"' EXIT
 

@@ -4,9 +4,9 @@
 # README, the documents in docs/ and the scripts name. Called by the test
 # command after the suites (it builds build/release as the run command does).
 set -uo pipefail
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=tests/xvfb.sh
-. "$top/tests/xvfb.sh"
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=tests/x11/xvfb.sh
+. "$top/tests/x11/xvfb.sh"
 work=$(mktemp -d /tmp/varno-run-command.XXXXXX)
 passed=0 failed=0
 check() {  # what, then the command that must succeed

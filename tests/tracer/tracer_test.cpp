@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The listing, the watch and stepping: the tracer's own operations, and the
-// stepping protocol as a user meets it during a run of linear selection.
+// The listing, the watch and stepping: the tracer as the program drives it,
+// and the stepping protocol as a user meets it during a run of selection
+// with exchange.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "algorithms/entries.h"
 #include "algorithms/selection.h"
@@ -24,7 +29,7 @@ using varno::Command;
 
 const int kSelection = EntryIndex("selection");
 
-TEST(Watch, RowsAreKeyedByNameIgnoringLetterCase) {
+TEST(Tracer, WatchRowsAreKeyedByNameIgnoringLetterCase) {
     Sim s;
     Program& c = s.program();
     c.trace.show("i", "3");
@@ -51,7 +56,7 @@ TEST(Watch, RowsAreKeyedByNameIgnoringLetterCase) {
     EXPECT_TRUE(s.watchTable().all().empty());
 }
 
-TEST(Watch, NamesCompareByLetterNotByByte) {
+TEST(Tracer, WatchNamesCompareByLetterNotByByte) {
     struct Case {
         const char* a;
         const char* b;
@@ -68,7 +73,7 @@ void SmallListing(Program& c) {
     for (int n = 0; n < 5; ++n) c.trace.addLine("line " + std::to_string(n), n >= 2);
 }
 
-TEST(Listing, LinesKeepTheirTextAndDeclarationsCannotBeTicked) {
+TEST(Tracer, ListingLinesKeepTheirTextAndDeclarationsCannotBeTicked) {
     Sim s;
     SmallListing(s.program());
     s.program().trace.addLine("  x:=1; { с комментарием }  ", true);
@@ -81,7 +86,7 @@ TEST(Listing, LinesKeepTheirTextAndDeclarationsCannotBeTicked) {
     }
 }
 
-TEST(Listing, AtLineOutsideTheListingIsDropped) {
+TEST(Tracer, AtLineOutsideTheListingIsDropped) {
     Sim s;
     Program& c = s.program();
     SmallListing(c);
@@ -93,7 +98,7 @@ TEST(Listing, AtLineOutsideTheListingIsDropped) {
     EXPECT_EQ(s.messageCalls(), 0);
 }
 
-TEST(Listing, SilentAnnouncementsNeitherSelectNorStop) {
+TEST(Tracer, SilentAnnouncementsNeitherSelectNorStop) {
     Sim s;
     Program& c = s.program();
     SmallListing(c);
@@ -106,7 +111,7 @@ TEST(Listing, SilentAnnouncementsNeitherSelectNorStop) {
     EXPECT_EQ(c.trace.waitsBegun, 0);
 }
 
-TEST(Stepping, ALineAnnouncedTwiceInARowStopsTwiceInStepMode) {
+TEST(Tracer, ALineAnnouncedTwiceInARowStopsTwiceInStepMode) {
     Sim s;
     Program& c = s.program();
     SmallListing(c);
@@ -124,7 +129,7 @@ TEST(Stepping, ALineAnnouncedTwiceInARowStopsTwiceInStepMode) {
     EXPECT_FALSE(s.hung());
 }
 
-TEST(Stepping, AProceedAlreadyGivenEndsTheWaitAtOnce) {
+TEST(Tracer, AProceedAlreadyGivenEndsTheWaitAtOnce) {
     Sim s;
     Program& c = s.program();
     SmallListing(c);
@@ -143,7 +148,7 @@ TEST(Stepping, AProceedAlreadyGivenEndsTheWaitAtOnce) {
     EXPECT_TRUE(s.enabled(Command::Continue));
 }
 
-TEST(Stepping, ButtonsOutsideARunOnlySetFlags) {
+TEST(Tracer, ButtonsOutsideARunOnlySetFlags) {
     struct Case {
         Command button;
         bool paused, proceed, pause, next, cont;
@@ -166,7 +171,7 @@ TEST(Stepping, ButtonsOutsideARunOnlySetFlags) {
     }
 }
 
-TEST(Stepping, PauseStopsAtTheNextAnnouncedLine) {
+TEST(Tracer, PauseStopsAtTheNextAnnouncedLine) {
     Sim s;
     s.click(Command::Descending);
     // Delivered inside the probe's lighting right after the inner for is announced.
@@ -190,7 +195,7 @@ TEST(Stepping, PauseStopsAtTheNextAnnouncedLine) {
     EXPECT_EQ(s.exchanges(), "13");
 }
 
-TEST(Stepping, NextStopsAtEveryAnnouncedLineAndLeavesPausedSet) {
+TEST(Tracer, NextStopsAtEveryAnnouncedLineAndLeavesPausedSet) {
     Sim s;
     std::vector<int> stops;
     s.atEveryWait([&] {
@@ -218,7 +223,7 @@ TEST(Stepping, NextStopsAtEveryAnnouncedLineAndLeavesPausedSet) {
     EXPECT_EQ(s.colourOf(0, 0), Colour::Red);
 }
 
-TEST(Stepping, ContinueRunsToTheNextTickedLine) {
+TEST(Tracer, ContinueRunsToTheNextTickedLine) {
     Sim s;
     s.click(Command::Descending);
     s.at(AtAnnouncement{selection::kBegin, 1}, Tick{selection::kSwap});
@@ -234,7 +239,7 @@ TEST(Stepping, ContinueRunsToTheNextTickedLine) {
     EXPECT_EQ(s.exchanges(), "13");
 }
 
-TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
+TEST(Tracer, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
     // Stopped by Pause: the probe lit for 10 ticks stays lit however long.
     {
         Sim s;
@@ -273,7 +278,7 @@ TEST(Stepping, HighlightsFreezeWhilePausedAndFadeAtABreakpoint) {
     }
 }
 
-TEST(Stepping, FinishEndsAWaitWithinOneTurn) {
+TEST(Tracer, FinishEndsAWaitWithinOneTurn) {
     Sim s;
     s.click(Command::Descending);
     s.at(AtAnnouncement{selection::kKFromI, 2}, Click{Command::Pause});
@@ -303,7 +308,7 @@ TEST(Stepping, FinishEndsAWaitWithinOneTurn) {
 // What a screen reader is told: each stop's line and the watch values
 // changed since the last stop, a run's end with both counters; nothing
 // while a run animates.
-TEST(Announcements, StopsSayTheirLineAndWhatChangedAndARunsEndBothCounters) {
+TEST(Tracer, StopsSayTheirLineAndWhatChangedAndARunsEndBothCounters) {
     Sim s;
     s.click(Command::Descending);
     s.run(kSelection);

@@ -7,7 +7,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$1
-# shellcheck source=tests/xvfb.sh
+# shellcheck source=tests/x11/xvfb.sh
 . "$here/xvfb.sh"
 start_xvfb || exit 1
 unset LC_ALL LC_MESSAGES LANGUAGE QT_QPA_PLATFORM
