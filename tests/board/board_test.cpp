@@ -1,18 +1,182 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads, highlights, the fade tick and exchanges, seen through the fakes.
+// The board: its counting, drawing and gliding as the run mode says, on a
+// board of its own; then reads, highlights, the fade tick and exchanges as
+// the program's board shows them.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/headless.h"
 #include "board/board.h"
+#include "port/clock.h"
+#include "port/run_mode.h"
 #include "sim/sim.h"
 
 namespace varno {
 namespace {
 
 using sim::Sim;
+
+// Where the board alone puts its slots: not the window's places, which the
+// board must not depend on.
+constexpr SlotPlace kTempPlace{400, 500};
+SlotPlace PlaceOf(int row, int index) { return {10 * index, 100 * (row + 1)}; }
+
+// The board alone: plain bars and labels at places of the test's own, a run
+// mode the test sets, and a toolkit that only counts what the board asks of
+// it. The board must count, draw and wait as the mode says, whatever the
+// window's layout.
+struct BoardAlone {
+    struct CountingToolkit final : Toolkit {
+        VirtualClock clock;
+        long messages = 0;
+        void processMessages() override { ++messages; }
+        Micros now() override { return clock.now(); }
+        void sleep(int ms) override { clock.sleep(ms); }
+        void awaitGlideTick(Micros tick) override { clock.awaitGlideTick(tick); }
+        void closeWindow() override {}
+    };
+
+    BoardAlone() {
+        for (int r = 0; r < kRows; ++r)
+            for (int i = 0; i < kCols; ++i) {
+                const SlotPlace at = PlaceOf(r, i);
+                const int height = r == kRowBeingSorted ? i + 1 : 50;
+                views.places[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)] = at;
+                views.bar({r, i}) = &bars.emplace_back(at.left, at.bottom - height, height, Colour::Red);
+            }
+        views.tempPlace = kTempPlace;
+        views.tempBar = &bars.emplace_back(kTempPlace.left, kTempPlace.bottom - 50, 50, Colour::Face);
+        views.comparisons = &comparisons;
+        views.exchanges = &exchanges;
+        // Written by nobody but the board from here on.
+        comparisons.setCaption("-");
+        exchanges.setCaption("-");
+        board.emplace(toolkit, mode, views);
+    }
+
+    // The bar made for slot (row, index), wherever it stands now.
+    PlainBar& bar(int row, int index) { return static_cast<PlainBar&>(*views.bar({row, index})); }
+
+    CountingToolkit toolkit;
+    RunMode mode;
+    PlainLabel comparisons, exchanges;
+    std::deque<PlainBar> bars;
+    BoardViews views;
+    std::optional<Board> board;
+};
+
+// Counted runs add up comparisons and exchanges (a move into the temporary
+// slot is no exchange); drawn runs show them and move the bars; shown runs
+// glide, frame by frame on the glide clock. A replay counts unseen, a given-up
+// run neither counts nor draws, and a silent or finished run jumps uncounted.
+TEST(Board, CountsDrawsAndGlidesAsTheRunModeSays) {
+    struct Case {
+        const char* name;
+        void (*set)(RunMode&);
+        bool counted, drawn, shown;
+    } cases[] = {
+        {"shown", [](RunMode&) {}, true, true, true},
+        {"silent", [](RunMode& m) { m.setSilent(true); }, false, true, false},
+        {"finish asked for", [](RunMode& m) { m.requestFinish(); }, false, true, false},
+        {"replayed", [](RunMode& m) { m.replay(); }, true, false, false},
+        {"given up", [](RunMode& m) { m.abandon(); }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardAlone t;
+        c.set(t.mode);
+        ASSERT_EQ(t.mode.counted(), c.counted);
+        ASSERT_EQ(t.mode.drawn(), c.drawn);
+        ASSERT_EQ(t.mode.shown(), c.shown);
+        Board& b = *t.board;
+
+        EXPECT_EQ(b.countedRead(0, 3), 4);
+        b.exchange(0, 0, 0, 1);
+        b.exchange(0, 2, kTempRow, 0);
+        const std::optional<long long> one = c.counted ? 1 : 0;
+        EXPECT_EQ(b.comparisons.value(), one);
+        EXPECT_EQ(b.exchanges.value(), one);
+        EXPECT_EQ(t.comparisons.caption(), c.counted && c.drawn ? "1" : "-");
+        EXPECT_EQ(t.exchanges.caption(), c.counted && c.drawn ? "1" : "-");
+
+        // The values trade places in every mode; the bars follow them only
+        // where the run is drawn.
+        EXPECT_EQ(b.at(0, 0).value, 2);
+        EXPECT_EQ(b.at(0, 1).value, 1);
+        EXPECT_EQ(b.temp().value, 3);
+        EXPECT_EQ(b.at(0, 2).value, 0);
+        EXPECT_EQ(t.bar(0, 0).left(), c.drawn ? PlaceOf(0, 1).left : PlaceOf(0, 0).left);
+        EXPECT_EQ(t.bar(0, 2).left(), c.drawn ? kTempPlace.left : PlaceOf(0, 2).left);
+        EXPECT_EQ(t.bar(0, 2).bottom(), c.drawn ? kTempPlace.bottom : PlaceOf(0, 2).bottom);
+
+        // A shown exchange waits for one glide tick a frame; a drawn one
+        // jumps in one message turn; an unseen one neither waits nor draws.
+        const long frames = GlideFrames(10) + GlideFrames(kTempPlace.left - PlaceOf(0, 2).left);
+        EXPECT_EQ(t.toolkit.messages, c.shown ? frames : c.drawn ? 2 : 0);
+        EXPECT_EQ(t.toolkit.now(), c.shown ? GlideFrames(10) * kGlideTickMicros +
+                                                 GlideFrames(kTempPlace.left - PlaceOf(0, 2).left) * kGlideTickMicros
+                                           : 0);
+    }
+}
+
+// What Back puts back: every slot, its light and its bar, and both counts,
+// unknown ones included; drawn only while the run is.
+TEST(Board, AStateTakenIsRestoredWholeAndDrawnOnlyOnStage) {
+    BoardAlone t;
+    t.board->glow(0, 4, 3);
+    t.board->exchange(0, 4, 1, 4);
+    t.board->countedRead(0, 0);
+    const BoardState kept = t.board->state();
+
+    t.board->exchange(0, 0, 0, 25);
+    t.board->exchange(1, 4, kTempRow, 0);
+    t.board->dimAll();
+    t.board->exchanges.forget();
+    ASSERT_NE(t.board->state(), kept);
+
+    t.mode.replay();
+    const long messages = t.toolkit.messages;
+    t.board->restore(kept);
+    EXPECT_EQ(t.board->state(), kept);
+    EXPECT_EQ(t.exchanges.caption(), "???") << "off stage the label keeps what it showed";
+    EXPECT_EQ(t.bar(0, 0).left(), PlaceOf(0, 25).left) << "off stage no bar moves";
+
+    t.mode.comeOnStage();
+    t.board->draw();
+    EXPECT_EQ(t.toolkit.messages, messages) << "restoring and drawing process no messages";
+    EXPECT_EQ(t.comparisons.caption(), "1");
+    EXPECT_EQ(t.exchanges.caption(), "1");
+    for (int i = 0; i < kCols; ++i) EXPECT_EQ(t.bar(0, i).left(), PlaceOf(i == 4 ? 1 : 0, i).left) << i;
+    EXPECT_EQ(t.bar(0, 4).bottom(), PlaceOf(1, 4).bottom);
+    EXPECT_EQ(t.bar(0, 4).colour(), Colour::Yellow) << "still lit where it was kept";
+    EXPECT_EQ(t.bar(1, 4).bottom(), PlaceOf(0, 4).bottom);
+    EXPECT_EQ(t.bar(1, 4).colour(), Colour::Face);
+}
+
+// The fade timer rests while nothing is lit: a fresh board counts as lit
+// until its first beat, and a glow until it has faded or been dimmed.
+TEST(Board, AnyLitHoldsUntilTheLastGlowHasFaded) {
+    BoardAlone t;
+    EXPECT_TRUE(t.board->anyLit());
+    t.board->fadeTick();
+    EXPECT_FALSE(t.board->anyLit());
+    t.board->glow(2, 7, 2);
+    EXPECT_TRUE(t.board->anyLit());
+    t.board->fadeTick();
+    EXPECT_TRUE(t.board->anyLit());
+    t.board->fadeTick();
+    EXPECT_FALSE(t.board->anyLit());
+    EXPECT_EQ(t.bar(2, 7).colour(), Colour::Face);
+    t.board->glow(kTempRow, 0, 5);
+    EXPECT_TRUE(t.board->anyLit());
+    t.board->dim(kTempRow, 0);
+    EXPECT_FALSE(t.board->anyLit());
+}
 
 TEST(Board, StartsWithTheStaircaseAndEmptyAuxiliaryRows) {
     Sim s;

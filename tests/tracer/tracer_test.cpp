@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The listing, the watch and stepping: the tracer as the program drives it,
-// and the stepping protocol as a user meets it during a run of selection
-// with exchange.
+// The listing, the watch and stepping: the tracer alone on plain controls
+// (the stepping protocol, the numbering of announced lines, what an untraced
+// or replayed run may change), then as the program drives it, and as a user
+// meets it during a run of selection with exchange.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +13,10 @@
 #include "algorithms/entries.h"
 #include "algorithms/selection.h"
 
+#include "app/headless.h"
 #include "board/board.h"
+#include "port/clock.h"
+#include "port/run_mode.h"
 #include "sim/sim.h"
 #include "tracer/tracer.h"
 
@@ -65,6 +70,199 @@ TEST(Tracer, WatchNamesCompareByLetterNotByByte) {
         {"j", "J", true},   {"shag", "SHAG", true}, {"Ёж", "ёж", true},           {"i", "j", false},
         {"k", "kk", false}, {"Я", "я", true},       {"Глубина", "Глубинa", false}};  // Cyrillic а against Latin a
     for (const Case& k : cases) EXPECT_EQ(SameName(k.a, k.b), k.same) << k.a << " / " << k.b;
+}
+
+// The tracer alone: plain controls, a run mode the test sets, and a message
+// loop in which the user plays their part at each stop.
+struct TracerAlone {
+    struct UserLoop final : Toolkit {
+        VirtualClock clock;
+        std::function<void()> user;  // called in every message turn
+        void processMessages() override {
+            if (user) user();
+        }
+        Micros now() override { return clock.now(); }
+        void sleep(int ms) override { clock.sleep(ms); }
+        void awaitGlideTick(Micros tick) override { clock.awaitGlideTick(tick); }
+        void closeWindow() override {}
+    };
+
+    TracerAlone() {
+        trace.backPossible = [this] { return backPossible; };
+        trace.resetStepping();
+        back.setEnabled(false);
+        // Five lines, the first two declarations.
+        trace.clear();
+        for (int n = 0; n < 5; ++n) trace.addLine("line " + std::to_string(n), n >= 2);
+    }
+
+    // At each stop from now on: the line it stands on and the buttons as
+    // "pause next continue back" (1 enabled), then `release` answers it.
+    void atEveryStop(std::function<void(Tracer&)> release) {
+        loop.user = [this, release] {
+            if (trace.waitDepth == 0 || answered == trace.waitsBegun) return;
+            answered = trace.waitsBegun;
+            stops.push_back(std::to_string(trace.currentLine()) + " " + buttons());
+            release(trace);
+        };
+    }
+    std::string buttons() const {
+        std::string out;
+        for (const PlainButton* b : {&pause, &next, &continueRun, &back}) out += b->enabled() ? '1' : '0';
+        return out;
+    }
+
+    UserLoop loop;
+    RunMode mode;
+    PlainListing listing;
+    PlainWatch watch;
+    PlainButton pause, next, continueRun, back;
+    PlainAnnouncer announcer;
+    Tracer trace{loop, mode, {&listing, &watch, &pause, &next, &continueRun, &back, &announcer}};
+    bool backPossible = false;
+    long answered = 0;
+    std::vector<std::string> stops;
+};
+
+// Pause stops at the next announced line, Next at every one after it (a
+// line announced twice stops twice), Continue only at a ticked line; at a
+// stop only Next, Continue and, with an earlier stop, Back are on.
+TEST(Tracer, PauseNextAndContinueStopWhereTheProtocolSays) {
+    TracerAlone t;
+    t.trace.setTick(4, true);
+    int turn = 0;
+    t.atEveryStop([&](Tracer& trace) {
+        t.backPossible = true;
+        if (++turn < 3) trace.next();
+        else trace.continueRun();
+    });
+    t.trace.resetStepping();
+    EXPECT_EQ(t.buttons(), "1000");
+    t.trace.atLine(LineNumber{2});  // not paused yet: runs on
+    t.trace.pause();
+    EXPECT_EQ(t.buttons(), "0000");
+    for (int n : {3, 3, 2, 3, 4, 2, 4}) t.trace.atLine(LineNumber{n});
+    EXPECT_EQ(t.stops, (std::vector<std::string>{"3 0110", "3 0111", "2 0111", "4 0111", "4 0111"}));
+    EXPECT_EQ(t.trace.waitsBegun, 5);
+    EXPECT_EQ(t.trace.waitDepth, 0);
+    EXPECT_FALSE(t.trace.paused);
+    EXPECT_FALSE(t.trace.proceed);
+    EXPECT_EQ(t.buttons(), "1000") << "after a stop Pause is on again";
+    EXPECT_EQ(t.listing.selected, 4);
+}
+
+// A stop's wait ends without Next or Continue once the run stops being
+// shown: a Finish, or Back giving the run up for a replay.
+TEST(Tracer, AWaitEndsWhenTheRunIsNoLongerShown) {
+    struct Case {
+        const char* name;
+        void (*end)(TracerAlone&);
+        const char* buttonsAfter;  // Back leaves Next and Continue off
+    } cases[] = {
+        {"finish", [](TracerAlone& t) { t.mode.requestFinish(); }, "1110"},
+        {"back",
+         [](TracerAlone& t) {
+             t.trace.leaveForBack();
+             t.mode.abandon();
+         },
+         "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TracerAlone t;
+        t.atEveryStop([&](Tracer&) { c.end(t); });
+        t.trace.pause();
+        t.trace.atLine(LineNumber{2});
+        t.trace.atLine(LineNumber{3});  // no longer shown or traced: runs on
+        EXPECT_EQ(t.stops, std::vector<std::string>{"2 0110"});
+        EXPECT_EQ(t.trace.waitsBegun, 1);
+        EXPECT_EQ(t.trace.waitDepth, 0);
+        EXPECT_TRUE(t.trace.paused);
+        EXPECT_EQ(t.buttons(), c.buttonsAfter);
+    }
+}
+
+// Every announced line of a run is numbered from 1, as long as the run is
+// traced; a line outside the listing is dropped unnumbered.
+TEST(Tracer, AnnouncedLinesAreNumberedFromOneWhileTraced) {
+    TracerAlone t;
+    t.trace.beginRun();
+    for (int n : {2, 3, -1, 5, 4}) t.trace.atLine(LineNumber{n});
+    EXPECT_EQ(t.trace.number(), 3);
+    EXPECT_EQ(t.listing.selected, 4);
+    t.mode.setSilent(true);
+    t.trace.atLine(LineNumber{2});
+    EXPECT_EQ(t.trace.number(), 3);
+    EXPECT_EQ(t.listing.selected, 4);
+    t.mode.setSilent(false);
+    t.mode.replay();
+    t.trace.atLine(LineNumber{2});
+    EXPECT_EQ(t.trace.number(), 4) << "a replay numbers its lines too";
+    EXPECT_EQ(t.listing.selected, 4) << "unseen";
+    t.trace.beginRun();
+    EXPECT_EQ(t.trace.number(), 0);
+}
+
+// A replay runs unseen up to the stop it was made for: each line before it
+// counts as a stop stepped on from, and the arrival brings the run on stage,
+// draws the tracer again (the listing rebuilt with its ticks) and stops.
+TEST(Tracer, AReplayComesOnStageAtItsArrivalAndStopsThere) {
+    TracerAlone t;
+    t.trace.setTick(3, true);
+    t.trace.beginRun();
+    t.mode.replay();
+    t.trace.clear();
+    for (int n = 0; n < 5; ++n) t.trace.addLine("again " + std::to_string(n), n >= 2);
+    t.trace.show("i", 7);
+    t.trace.arriveAt(3, [&] { t.mode.comeOnStage(); });
+    t.atEveryStop([](Tracer& trace) { trace.continueRun(); });
+    t.trace.atLine(LineNumber{2});
+    EXPECT_TRUE(t.trace.paused);
+    EXPECT_EQ(t.listing.items.at(0).text, "line 0") << "nothing drawn off stage";
+    t.trace.atLine(LineNumber{3});
+    EXPECT_TRUE(t.stops.empty()) << "a tick does not stop a replay";
+    t.trace.atLine(LineNumber{4});
+    EXPECT_EQ(t.stops, std::vector<std::string>{"4 0110"});
+    EXPECT_EQ(t.listing.items.at(0).text, "again 0");
+    EXPECT_TRUE(t.listing.items.at(3).checked);
+    EXPECT_EQ(t.listing.selected, 4);
+    EXPECT_EQ(t.watch.all(), (std::vector<std::pair<std::string, std::string>>{{"i", "7"}}));
+}
+
+// A run that is not traced (a preset, a Finish, a run given up) leaves the
+// listing and the watch as the user reads them; a replay rebuilds them
+// unseen and keeps the user's ticks.
+TEST(Tracer, ClearAndAddLineChangeNothingWhileTheRunIsNotTraced) {
+    struct Case {
+        const char* name;
+        void (*set)(RunMode&);
+        bool traced;
+    } cases[] = {
+        {"silent", [](RunMode& m) { m.setSilent(true); }, false},
+        {"finish asked for", [](RunMode& m) { m.requestFinish(); }, false},
+        {"given up", [](RunMode& m) { m.abandon(); }, false},
+        {"replayed", [](RunMode& m) { m.replay(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TracerAlone t;
+        t.trace.setTick(2, true);
+        t.trace.show("i", 1);
+        c.set(t.mode);
+        t.trace.clear();
+        t.trace.addLine("new", true);
+        t.trace.show("j", 2);
+        EXPECT_EQ(t.trace.lineCount(), c.traced ? 1 : 5);
+        EXPECT_EQ(t.trace.lineText(0), c.traced ? "new" : "line 0");
+        EXPECT_EQ(t.trace.watch(), (std::vector<WatchRow>{c.traced ? WatchRow{"j", "2"} : WatchRow{"i", "1"}}));
+
+        EXPECT_TRUE(t.trace.ticked(2)) << "the user's tick stays";
+        // What the controls show is the user's until the tracer is drawn.
+        ASSERT_EQ(t.listing.count(), 5);
+        EXPECT_EQ(t.listing.items[0].text, "line 0");
+        EXPECT_TRUE(t.listing.items[2].checked);
+        EXPECT_EQ(t.watch.all(), (std::vector<std::pair<std::string, std::string>>{{"i", "1"}}));
+    }
 }
 
 // A listing of five lines, the first two declarations.
