@@ -219,9 +219,9 @@ TEST_F(ControlsTest, FadeTickDimsAnExpiredGlow) {
     EXPECT_EQ(paintedMiddle(0, 5), Rgb(Colour::Yellow));
 }
 
-TEST(FadeTimer, RunsFromTheStart) {
-    MainWindow window;
-    auto* timer = window.findChild<QTimer*>("fadeTimer");
+TEST_F(ControlsTest, TheFadeTimerRunsFromTheStart) {
+    MainWindow fresh;
+    auto* timer = fresh.findChild<QTimer*>("fadeTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 50);

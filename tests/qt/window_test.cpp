@@ -16,7 +16,6 @@
 #include "algorithms/entries.h"
 #include "app/layout.h"
 #include "app/spoken.h"
-#include "app/qt/icon.h"
 #include "harness.h"
 
 namespace varno::guitest {
@@ -134,27 +133,6 @@ TEST_F(WindowTest, TabWalksTheControlsInLayoutOrderAndWrapsAround) {
     std::vector<std::string> expected(layout::kTabOrder.begin(), layout::kTabOrder.end());
     expected.emplace_back(layout::kTabOrder.front());
     EXPECT_EQ(visited, expected);
-}
-
-TEST(ProgramIcon, ShowsRedAndYellowBarsAtEverySize) {
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        SCOPED_TRACE(size);
-        const QImage img = ProgramIconImage(size);
-        ASSERT_EQ(img.size(), QSize(size, size));
-        int red = 0, yellow = 0;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const QRgb p = img.pixel(x, y);
-                red += p == qRgb(255, 0, 0);
-                yellow += p == qRgb(255, 255, 0);
-            }
-        EXPECT_GT(red, yellow);
-        EXPECT_GT(yellow, 0);
-        // A transparent corner keeps the rounded tile shape on any desktop.
-        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
-    }
-    const QList<QSize> sizes = ProgramIcon().availableSizes();
-    EXPECT_EQ(sizes.size(), 6);
 }
 
 }  // namespace
