@@ -3,7 +3,7 @@
 // every other text: the desktop's menu entry and the software centre's
 // listing, the page's title, <noscript> and manifests. The build writes
 // those files in every language from templates that name these texts
-// (cmake/identity_files.cmake); tests/identity_test.cpp holds what it wrote
+// (cmake/identity_files.cmake); tests/app/identity_test.cpp holds what it wrote
 // to the catalogue.
 #pragma once
 

@@ -20,7 +20,7 @@ log=$(mktemp /tmp/varno-random-clicks.XXXXXX)
 trap 'rm -f "$log"' EXIT
 rc=0
 VARNO_CLICK_SEEDS=$seeds VARNO_CLICKS=$clicks VARNO_CLICK_SPEED=$pace \
-    bash "$top/tests/x11_input_test.sh" "$top/build/test/varno_x11_tests" \
+    bash "$top/tests/x11/on_xvfb.sh" "$top/build/test/varno_x11_tests" \
     --gtest_filter='Seeds/RandomClicks.*' >"$log" 2>&1 || rc=$?
 grep -v '^\[ *\(RUN\|OK\) *\]' "$log" | grep -v '^seed [0-9]*: ' || true
 awk '/^seed [0-9]+: [0-9]+ clicks/ { n++; c += $3; f += $5 }

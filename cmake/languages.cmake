@@ -37,7 +37,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 # The pseudo-language (po/pseudo.sh): every text's English inside invisible
 # marks. Shipped in a build with tests only, it is a language like any other
 # there, so it goes through everything a new language does, and words shown
-# without the marks went around the catalogue (tests/gui/pseudo_test.cpp).
+# without the marks went around the catalogue (tests/qt/pseudo_test.cpp).
 # qps lies in ISO 639's range for local use, so no real translation takes it.
 set(VARNO_PSEUDO qps)
 if(VARNO_PSEUDO IN_LIST VARNO_LANGUAGES)

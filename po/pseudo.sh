@@ -6,7 +6,7 @@
 # that ships it (cmake -DVARNO_PSEUDO_LANGUAGE=ON, the default of a build
 # with tests) tries everything a new language goes through, and in it any
 # words the program shows without the marks went around the catalogue or
-# are missing from it (tests/gui/pseudo_test.cpp); they show in Russian,
+# are missing from it (tests/qt/pseudo_test.cpp); they show in Russian,
 # too. The marks take no room: the fixed window holds the English texts
 # with a few pixels to spare at most, so a visible wrapping such as
 # [!…!] could not fit, and the fit checks run on this language as on any.

@@ -14,7 +14,7 @@ web_environment
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$top/tests/lsan/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 passed=0
@@ -43,7 +43,7 @@ run_suite "sanitizer build" asan
 echo "== run command: checking"
 log="$top/build/run-command.log"
 rc=0
-bash "$top/tests/run_command_test.sh" 2>&1 | tee "$log" || rc=$?
+bash "$top/tests/scripts/run_command_test.sh" 2>&1 | tee "$log" || rc=$?
 line=$(grep -E '^run command: [0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1 || true)
 if [[ $line =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed ]]; then
     passed=$((passed + BASH_REMATCH[1]))

@@ -152,6 +152,15 @@ PlainBar& Sim::barOf(int row, int index) {
     return *static_cast<PlainBar*>(c->bar);
 }
 
+std::vector<std::string> Sim::lit() {
+    std::vector<std::string> out;
+    if (colourOf(kTempRow, 0) == Colour::Yellow) out.push_back("temp");
+    for (int r = 0; r < kRows; ++r)
+        for (int i = 0; i < kCols; ++i)
+            if (colourOf(r, i) == Colour::Yellow) out.push_back(std::to_string(r) + ":" + std::to_string(i));
+    return out;
+}
+
 std::string Sim::boardProblems() {
     std::ostringstream out;
     std::array<int, 27> seen{};
@@ -223,6 +232,19 @@ bool Sim::sortedAndTidy() {
             program_.board.at(2, i).value != 0)
             return false;
     return program_.board.temp().value == 0;
+}
+
+void Drive(Sim& s, int entry, const AtStop& at) {
+    s.atEveryWait([&s, at] {
+        const std::optional<Command> c = at(s, s.program().trace.number());
+        if (c) s.click(*c);
+        return c.has_value();
+    });
+    s.listing().onSelect = [&s](int) {
+        s.listing().onSelect = {};
+        for (int line = 0; line < s.program().trace.lineCount(); ++line) s.tick(line);
+    };
+    s.run(entry);
 }
 
 }  // namespace varno::sim

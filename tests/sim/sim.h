@@ -126,6 +126,8 @@ public:
     PlainBar& bar(int row, int index) { return controls_.bar(row, index); }
     PlainBar& barOf(int row, int index);
     Colour colourOf(int row, int index) { return barOf(row, index).colour(); }
+    // The slots shown lit, as "row:index" ("temp" for the temporary slot).
+    std::vector<std::string> lit();
 
     // Virtual time in whole milliseconds.
     long long nowMs() const { return clock_.now() / 1000; }
@@ -178,6 +180,15 @@ private:
     long finishes_ = 0;
     std::vector<Pending> pending_;
 };
+
+// What a test does at a stop: the stop's number in, a command out (none:
+// leave the run waiting there).
+using AtStop = std::function<std::optional<Command>(Sim&, long)>;
+
+// Runs the entry stepped from its first line: every line ticked as soon as
+// the listing is up, so that stop k is the k-th announced line; at every
+// stop `at` says what to click.
+void Drive(Sim& s, int entry, const AtStop& at);
 
 // Row 0 as the first "<>" after program start leaves it.
 inline const std::vector<int> kFirstShuffle{20, 1,  22, 23, 8,  5,  19, 4,  9,  12, 21, 13, 25,

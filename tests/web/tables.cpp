@@ -16,7 +16,7 @@
 #include "text/catalogue.h"
 #include "sim/sim.h"
 #ifdef VARNO_WITH_FIGURES
-#include "figures.h"
+#include "algorithms/figures.h"
 #endif
 
 namespace {

@@ -39,7 +39,7 @@
 
 #include "algorithms/entries.h"
 #include "app/qt/appearance.h"
-#include "gui/harness.h"
+#include "qt/harness.h"
 #include "sim/sim.h"
 
 namespace varno::x11test {

@@ -4,6 +4,7 @@
 // close request at a stop.
 #include <QStyleHints>
 
+#include "algorithms/insertion.h"
 #include "x11/harness.h"
 
 namespace varno::x11test {
@@ -29,12 +30,13 @@ std::vector<Stop> SimulatedStops(Command preset, const std::vector<std::vector<s
 
 TEST_F(RealInput, StepsThroughARunAtEveryStop) {
     using sim::Click;
-    const std::vector<Stop> expected = SimulatedStops(Command::Descending, {{sim::Tick{6}, Click{Command::Next}},
-                                                                            {Click{Command::Next}},
-                                                                            {Click{Command::Next}},
-                                                                            {Click{Command::Continue}},
-                                                                            {Click{Command::Continue}},
-                                                                            {Click{Command::Finish}}});
+    const std::vector<Stop> expected =
+        SimulatedStops(Command::Descending, {{sim::Tick{insertion::kSwap}, Click{Command::Next}},
+                                             {Click{Command::Next}},
+                                             {Click{Command::Next}},
+                                             {Click{Command::Continue}},
+                                             {Click{Command::Continue}},
+                                             {Click{Command::Finish}}});
     std::vector<Stop> seen;
     std::vector<int> rowAtEnd;
     std::string counters;
@@ -56,8 +58,10 @@ TEST_F(RealInput, StepsThroughARunAtEveryStop) {
         if (!u.choose(kInsertion)) return;
         auto first = stopped("Start");
         if (!u.click("start") || !first()) return;
-        if (!u.tick(6) || !u.until([](const Snapshot& s) { return s.checked.size() > 6 && s.checked[6]; },
-                                   "line 6 ticked at the stop"))
+        if (!u.tick(insertion::kSwap) ||
+            !u.until(
+                [](const Snapshot& s) { return s.checked.size() > insertion::kSwap && s.checked[insertion::kSwap]; },
+                "the swap line ticked at the stop"))
             return;
         for (const char* b : {"next", "next", "next", "continue", "continue"}) {
             auto next = stopped(b);
@@ -97,8 +101,10 @@ TEST_F(RealInput, TheBackKeyReturnsToTheStopsSeenBefore) {
         if (u.see().enabled.at("back")) u.fail("Back on at the first stop");
         // Insertion's first line comes before its run resets the stepping:
         // a breakpoint stops it once more, and Next steps from there.
-        if (!u.tick(6) || !u.until([](const Snapshot& s) { return s.checked.size() > 6 && s.checked[6]; },
-                                   "line 6 ticked at the stop"))
+        if (!u.tick(insertion::kSwap) ||
+            !u.until(
+                [](const Snapshot& s) { return s.checked.size() > insertion::kSwap && s.checked[insertion::kSwap]; },
+                "the swap line ticked at the stop"))
             return;
         for (int n = 0; n < 3; ++n) {
             auto st = stopAfter("next", [&] { return u.click("next"); });
@@ -182,22 +188,27 @@ TEST_F(RealInput, ClicksDuringPausesAndGlidesLandAtTheNextMessageProcessing) {
         auto inRoutinePause = [](const Snapshot& s) {
             return s.inPause && !s.atStop && s.kind == QtToolkit::Wait::Pause && s.leftInPause > 80'000;
         };
-        // Ticks: each try toggles line 10, which must show the toggle after
-        // (the run's last line: as a breakpoint it would only stop the end).
+        // Ticks: each try toggles the run's last line, which must show the
+        // toggle after (as a breakpoint it would only stop the end).
         for (int attempt = 0; attempt < 8 && !tickedInPause; ++attempt) {
             if (!u.until(inRoutinePause, "a routine's pause")) return;
             const std::size_t before = u.see().arrivals.size();
-            const bool was = u.see().checked.at(10);
+            const bool was = u.see().checked.at(insertion::kEnd);
             // A second click on the same box within the double-click time
             // would be a double click, which ticks nothing.
             if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(doubleClick + 50));
-            if (!u.tick(10)) return;
-            if (!u.until([&](const Snapshot& s) { return s.arrivals.size() > before && s.checked.at(10) != was; },
-                         "the tick lands")) {
+            if (!u.tick(insertion::kEnd)) return;
+            if (!u.until(
+                    [&](const Snapshot& s) {
+                        return s.arrivals.size() > before && s.checked.at(insertion::kEnd) != was;
+                    },
+                    "the tick lands")) {
                 const Snapshot s = u.see();
                 u.fail("the tick lands: try " + std::to_string(attempt) + ", clicks arrived " +
-                       std::to_string(s.arrivals.size() - before) + ", line 10 " +
-                       (s.checked.at(10) ? "ticked" : "not ticked") + " (was " + (was ? "ticked" : "not ticked") + ")");
+                       std::to_string(s.arrivals.size() - before) + ", the last line " +
+
+                       (s.checked.at(insertion::kEnd) ? "ticked" : "not ticked") + " (was " +
+                       (was ? "ticked" : "not ticked") + ")");
                 return;
             }
             tickedInPause = u.see().arrivals[before].inPause;
