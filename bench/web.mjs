@@ -207,20 +207,35 @@ async function phone() {
       hasTouch: true,
     });
   // Ready for a tap: Start and the chooser can be used, as an observer put
-  // in before the page's own scripts sees it.
+  // in before the page's own scripts sees it. It tells the bench through a
+  // DevTools binding: waiting with page.waitForFunction would put
+  // Playwright's own script (hundreds of kilobytes) into the page while it
+  // loads, which at 4 x held up the page's start by some 300 ms.
   const watchReady = () => {
     new MutationObserver(() => {
       const start = document.getElementById('start');
       const chooser = document.querySelector('#window select');
-      if (!window.readyAt && start && !start.disabled && chooser && chooser.options.length && !chooser.disabled)
+      if (!window.readyAt && start && !start.disabled && chooser && chooser.options.length && !chooser.disabled) {
         window.readyAt = performance.now();
+        window.varnoReadyAt(String(window.readyAt));
+      }
     }).observe(document, { childList: true, subtree: true, attributes: true });
   };
   const visit = async (context, address) => {
     const page = await context.newPage();
-    await slowed(page, true);
+    const cdp = await slowed(page, true);
+    await cdp.send('Runtime.enable');
+    await cdp.send('Runtime.addBinding', { name: 'varnoReadyAt' });
+    const ready = new Promise((resolve, reject) => {
+      const late = setTimeout(() => reject(new Error(`not ready in 60 s: ${address}`)), 60000);
+      cdp.on('Runtime.bindingCalled', (e) => {
+        if (e.name !== 'varnoReadyAt') return;
+        clearTimeout(late);
+        resolve();
+      });
+    });
     await page.goto(address);
-    await page.waitForFunction(() => window.readyAt, null, { timeout: 60000, polling: 50 });
+    await ready;
     return page;
   };
 
