@@ -151,6 +151,12 @@ PY
     while read -r body; do
         [ -s "$top/build/web/$body" ] || { echo "  the page names $body, missing from build/web/"; rc=1; }
     done < <(grep -oE '(src|href)="[^"]+"' "$top/build/web/index.html" | sed -E 's/.*="([^"]+)"/\1/')
+    # The browser tests' interface and wait hook are built into their own
+    # site only, never into the published one.
+    if grep -qE 'VarnoTest|varnoWaitHook' "$top/build/web/page.js" || grep -q varno_test_hold "$top/build/web/varno.js"; then
+        echo "  build/web/ carries the browser tests' hooks"
+        rc=1
+    fi
     [ "$rc" -eq 0 ] && return 0
     sed 's/^/  /' "$work/web.log" "$work/web-fetch.log"
     return 1
