@@ -415,6 +415,20 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
     });
     await page.evaluate(() => {
       window.stopsSeen = 0;
+      // What reached the page of the last taps, told when a stop fails to
+      // come: a tap taken for a long press, or landing off Next.
+      window.seenEvents = [];
+      for (const kind of ['touchstart', 'touchend', 'pointercancel', 'contextmenu', 'click'])
+        document.addEventListener(
+          kind,
+          (e) => {
+            window.seenEvents.push(
+              `${kind} on ${e.target.id || e.target.tagName} at ${Math.round(performance.now())} ms`,
+            );
+            window.seenEvents.splice(0, window.seenEvents.length - 10);
+          },
+          true,
+        );
       new MutationObserver(() => ++window.stopsSeen).observe(document.getElementById('announcements'), {
         childList: true,
       });
@@ -458,7 +472,17 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
         last = 0;
       let spread = false;
       for (let stop = 0; stop <= 12; ++stop) {
-        const at = await page.evaluate(stepView, { after, tablet: !!v.tablet });
+        const at = await page.evaluate(stepView, { after, tablet: !!v.tablet }).catch(async (e) => {
+          const state = await page.evaluate(() => ({
+            stopsSeen: window.stopsSeen,
+            nextOn: !document.getElementById('next').disabled,
+            busy: VarnoInput.busy(),
+            queued: VarnoInput.queued(),
+            scrollY,
+            events: window.seenEvents,
+          }));
+          throw new Error(`${name}, ${entry}, stop ${stop}: ${e.message}; ${JSON.stringify(state)}`);
+        });
         assert.deepEqual(at.faults, [], `${name}, ${entry}, stop ${stop}`);
         widest = Math.max(widest, at.span);
         last = at.span;
