@@ -406,6 +406,7 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
     '| viewport | entry | span of bars, current line and Next at the last stop | widest at any stop |',
     '|---|---|---|---|',
   ];
+  const retaps = [];
   for (const v of VIEWS) {
     const name = `${v.width}x${v.height}`;
     const page = await h.open('?entry=insertion&input=random&clock=virtual', {
@@ -418,6 +419,8 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       // What reached the page of the last taps, told when a stop fails to
       // come: a tap taken for a long press, or landing off Next.
       window.seenEvents = [];
+      window.clicks = [];
+      document.addEventListener('click', (e) => window.clicks.push({ id: e.target.id, tag: e.target.tagName }), true);
       for (const kind of ['touchstart', 'touchend', 'pointercancel', 'contextmenu', 'click'])
         document.addEventListener(
           kind,
@@ -433,17 +436,37 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
         childList: true,
       });
     });
-    // A finger's tap where the control stands, which must be in view.
+    // A finger's tap where the control stands, which must be in view. As an
+    // external sort's rows come into use the view grows and is brought back
+    // into place: a tap measured before and landing after misses, as a
+    // student's would, and is made again where the control then stands.
     const tap = async (id) => {
-      const c = await page.evaluate((id) => {
-        const r = document.getElementById(id).getBoundingClientRect();
-        const vv = visualViewport;
-        const x = (r.left + r.right) / 2,
-          y = (r.top + r.bottom) / 2;
-        return { x, y, inside: y > vv.offsetTop && y < vv.offsetTop + vv.height && x > 0 && x < vv.width };
-      }, id);
-      assert.ok(c.inside, `${name}: ${id} is out of view at ${Math.round(c.y)}`);
-      await page.touchscreen.tap(c.x, c.y);
+      for (let tries = 0; ; ++tries) {
+        const c = await page.evaluate((id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          const vv = visualViewport;
+          const x = (r.left + r.right) / 2,
+            y = (r.top + r.bottom) / 2;
+          return {
+            x,
+            y,
+            inside: y > vv.offsetTop && y < vv.offsetTop + vv.height && x > 0 && x < vv.width,
+            clicks: window.clicks.length,
+          };
+        }, id);
+        assert.ok(c.inside, `${name}: ${id} is out of view at ${Math.round(c.y)}`);
+        await page.touchscreen.tap(c.x, c.y);
+        const got = await page.waitForFunction((n) => window.clicks.length > n && window.clicks.at(-1), c.clicks);
+        const landed = await got.jsonValue();
+        if (landed.id === id) return;
+        const now = await page.evaluate((id) => document.getElementById(id).getBoundingClientRect().toJSON(), id);
+        const moved = Math.abs((now.top + now.bottom) / 2 - c.y) > 1 || Math.abs((now.left + now.right) / 2 - c.x) > 1;
+        assert.ok(
+          moved && tries < 2,
+          `${name}: the tap on ${id} reached ${landed.id || landed.tag}, and ${id} had not moved`,
+        );
+        retaps.push(`${name} ${id}`);
+      }
     };
     for (const entry of ['insertion', 'natural_merge']) {
       if (entry !== 'insertion') {
@@ -463,6 +486,13 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       });
       await tap('start');
       await page.waitForFunction(() => window.held);
+      // The page brings the stepping view into place a frame after the new
+      // listing is drawn: the student taps Pause where it then stands.
+      await page.waitForFunction(
+        () => document.getElementById('pause').getBoundingClientRect().bottom <= visualViewport.height,
+        null,
+        { polling: 'raf', timeout: 5000 },
+      );
       let after = await page.evaluate(() => window.stopsSeen);
       await tap('pause');
       await page.evaluate(() => {
@@ -504,6 +534,7 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
     await page.context().close();
   }
   for (const row of rows) t.diagnostic(row);
+  t.diagnostic(`taps made again as the view moved under them: ${retaps.join(', ') || 'none'}`);
 });
 
 test('the four stepping buttons share their row equally', async () => {

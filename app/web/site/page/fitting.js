@@ -140,19 +140,26 @@ const VarnoFitting = (function () {
   // Brings the stepping view into the screen as a run starts and at every
   // stop, wherever the student had scrolled meanwhile: the view's top to
   // the screen's top, in one step. Not while the page is zoomed in: the
-  // student is looking where they chose.
+  // student is looking where they chose. `afterNextFrame`: as a run starts
+  // the frame that draws its new listing is already the longest; scrolled
+  // in the same frame, the whole screen painted anew with it made one task
+  // too long for a slow phone.
   let presenting = false;
-  function present() {
+  function present(afterNextFrame) {
     if (presenting || !document.documentElement.classList.contains('touch')) return;
     presenting = true;
     requestAnimationFrame(function () {
-      presenting = false;
-      const vv = window.visualViewport;
-      if ((vv && vv.scale > 1.01) || !document.documentElement.classList.contains('touch')) return;
-      const barArea = VarnoElements.barArea();
-      const top = Math.round(barArea.getBoundingClientRect().top + window.scrollY - measures.gap);
-      if (Math.abs(window.scrollY - top) >= 1) window.scrollTo({ top: top, behavior: 'instant' });
+      if (afterNextFrame) requestAnimationFrame(scrollIntoPlace);
+      else scrollIntoPlace();
     });
+  }
+  function scrollIntoPlace() {
+    presenting = false;
+    const vv = window.visualViewport;
+    if ((vv && vv.scale > 1.01) || !document.documentElement.classList.contains('touch')) return;
+    const barArea = VarnoElements.barArea();
+    const top = Math.round(barArea.getBoundingClientRect().top + window.scrollY - measures.gap);
+    if (Math.abs(window.scrollY - top) >= 1) window.scrollTo({ top: top, behavior: 'instant' });
   }
 
   // Whether a bar that is no empty slot stands below the sorted row.
@@ -188,11 +195,11 @@ const VarnoFitting = (function () {
       // A run starts: Finish comes on. The sorted row is shown alone while
       // the other rows hold nothing.
       if (el === VarnoElements.named('finish')) {
+        present(true);
         if (!sortedRowOnly && !belowSortedRow()) {
           sortedRowOnly = true;
           fit(false);
         }
-        present();
       }
       // A stop: Next comes on while the run waits.
       if (el === VarnoElements.named('next') && VarnoInput.busy()) present();
