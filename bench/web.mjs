@@ -29,7 +29,7 @@ const countTimers = () => {
   }
   window.longTasks = [];
   new PerformanceObserver((list) => {
-    for (const e of list.getEntries()) window.longTasks.push(e.duration);
+    for (const e of list.getEntries()) window.longTasks.push([e.startTime - (window.since || 0), e.duration]);
   }).observe({ type: 'longtask', buffered: true });
 };
 
@@ -131,6 +131,7 @@ async function desktop() {
     const page = await open('?entry=shell&input=random', countTimers);
     await page.evaluate(() => {
       window.longTasks = [];
+      window.since = performance.now();
     });
     await page.getByRole('button', { name: 'Запустить' }).click();
     await page.waitForTimeout(20000);
@@ -283,25 +284,38 @@ async function phone() {
 
   // A real-time run in the touch layout at 4 x: long tasks from Start on,
   // and the glide pace (bubble's neighbour glides from a descending row).
+  // Nothing of Playwright's own may run in the page here: its locators and
+  // page.waitForFunction put its script into the page, which listens on the
+  // window to every touch, pointer and mouse event, and at 4 x that alone
+  // made a tap's task longer than 50 ms. The page is read with
+  // page.evaluate, which leaves nothing behind.
   {
     const context = await phoneContext();
     const page = await context.newPage();
     await page.addInitScript(countTimers);
     await page.goto(url + '?entry=bubble&input=desc');
-    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    // A finger's taps where the buttons are, found before the slowdown (with
-    // the page at its top):
-    // Playwright's checks before a locator's tap run script in the page's
-    // own thread, and at 4 x they alone are tasks over 50 ms.
-    const at = async (name) => {
-      const box = await page.getByRole('button', { name }).boundingBox();
-      return () => page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    const settled = async (f) => {
+      for (const given = Date.now() + 600000; !(await page.evaluate(f));) {
+        if (Date.now() > given) throw new Error(`not so in 10 min: ${f}`);
+        await new Promise((ok) => setTimeout(ok, 50));
+      }
     };
-    const start = await at('Запустить'),
-      finish = await at('Завершить');
+    await settled(() => document.documentElement.dataset.ready === 'true');
+    // A finger's taps where the buttons are, found before the slowdown (with
+    // the page at its top).
+    const at = async (id) => {
+      const box = await page.evaluate((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return { x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 };
+      }, id);
+      return () => page.touchscreen.tap(box.x, box.y);
+    };
+    const start = await at('start'),
+      finish = await at('finish');
     await slowed(page, false);
     await page.evaluate(() => {
       window.longTasks = [];
+      window.since = performance.now();
     });
     await page.evaluate(stampMoves);
     await start();
@@ -310,7 +324,7 @@ async function phone() {
     // place as the run began: the student scrolls back up, then taps it.
     await page.evaluate(() => window.scrollTo(0, 0));
     await finish();
-    await until(page, () => !document.getElementById('start').disabled);
+    await settled(() => !document.getElementById('start').disabled);
     await longTasksRow(page, 'tasks over 50 ms in 15 s of a run and its Finish, at 4 x');
     const ratios = pace(await page.evaluate(() => window.moves));
     row(
@@ -325,7 +339,10 @@ async function phone() {
 // The tasks over 50 ms the page saw since its list was last emptied, as a row.
 async function longTasksRow(page, figure) {
   const tasks = await page.evaluate(() => window.longTasks);
-  row(figure, `${tasks.length}` + (tasks.length ? ` (max ${Math.max(...tasks).toFixed(0)} ms)` : ''), '0');
+  const longest = Math.max(...tasks.map(([, d]) => d));
+  row(figure, `${tasks.length}` + (tasks.length ? ` (max ${longest.toFixed(0)} ms)` : ''), '0');
+  // When, from the tap: what the task belonged to.
+  if (tasks.length) row(`  at ${tasks.map(([t, d]) => `+${t.toFixed(0)} ms (${d.toFixed(0)})`).join(', ')}`, '', '');
 }
 
 // Each glide's wall time over its ticks, from its bars' stamped moves:
