@@ -436,10 +436,10 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
         childList: true,
       });
     });
-    // A finger's tap where the control stands, which must be in view. As an
-    // external sort's rows come into use the view grows and is brought back
-    // into place: a tap measured before and landing after misses, as a
-    // student's would, and is made again where the control then stands.
+    // A finger's tap where the control stands, which must be in view. Should
+    // the view move between the measuring and the tap (the page bringing it
+    // into place), the tap misses as a student's would, and is made again
+    // where the control then stands; the test says so.
     const tap = async (id) => {
       for (let tries = 0; ; ++tries) {
         const c = await page.evaluate((id) => {
@@ -487,9 +487,15 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       await tap('start');
       await page.waitForFunction(() => window.held);
       // The page brings the stepping view into place a frame after the new
-      // listing is drawn: the student taps Pause where it then stands.
+      // listing is drawn (its top a gap below the screen's, or the page
+      // scrolled to its end): the student taps Pause where it then stands.
       await page.waitForFunction(
-        () => document.getElementById('pause').getBoundingClientRect().bottom <= visualViewport.height,
+        () => {
+          const top = document.getElementById('barArea').getBoundingClientRect().top;
+          const gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--gap'));
+          const end = document.documentElement.scrollHeight - innerHeight;
+          return Math.abs(top - gap) < 1 || scrollY >= end - 1;
+        },
         null,
         { polling: 'raf', timeout: 5000 },
       );
