@@ -10,6 +10,7 @@ import { createServer } from 'node:net';
 import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { serve, launch } from '../tests/web/harness.mjs';
+import { phone as phoneScreen, settled, tapWhereItStands } from './phone.mjs';
 
 const site = path.resolve(process.argv[2] || 'build/web');
 const phoneOnly = process.argv.includes('--phone');
@@ -200,13 +201,7 @@ async function phone() {
     }
     return cdp;
   };
-  const phoneContext = () =>
-    browser.newContext({
-      viewport: { width: 390, height: 844 },
-      deviceScaleFactor: 3,
-      isMobile: true,
-      hasTouch: true,
-    });
+  const phoneContext = () => browser.newContext(phoneScreen);
   // Ready for a tap: Start and the chooser can be used, as an observer put
   // in before the page's own scripts sees it. It tells the bench through a
   // DevTools binding: waiting with page.waitForFunction would put
@@ -284,34 +279,17 @@ async function phone() {
 
   // A real-time run in the touch layout at 4 x: long tasks from Start on,
   // and the glide pace (bubble's neighbour glides from a descending row).
-  // Nothing of Playwright's own may run in the page here: its locators and
-  // page.waitForFunction put its script into the page, which listens on the
-  // window to every touch, pointer and mouse event, and at 4 x that alone
-  // made a tap's task longer than 50 ms. The page is read with
-  // page.evaluate, which leaves nothing behind.
+  // Nothing of Playwright's own runs in the page here (phone.mjs says why).
   {
     const context = await phoneContext();
     const page = await context.newPage();
     await page.addInitScript(countTimers);
     await page.goto(url + '?entry=bubble&input=desc');
-    const settled = async (f) => {
-      for (const given = Date.now() + 600000; !(await page.evaluate(f));) {
-        if (Date.now() > given) throw new Error(`not so in 10 min: ${f}`);
-        await new Promise((ok) => setTimeout(ok, 50));
-      }
-    };
-    await settled(() => document.documentElement.dataset.ready === 'true');
+    await settled(page, () => document.documentElement.dataset.ready === 'true');
     // A finger's taps where the buttons are, found before the slowdown (with
     // the page at its top).
-    const at = async (id) => {
-      const box = await page.evaluate((id) => {
-        const r = document.getElementById(id).getBoundingClientRect();
-        return { x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 };
-      }, id);
-      return () => page.touchscreen.tap(box.x, box.y);
-    };
-    const start = await at('start'),
-      finish = await at('finish');
+    const start = await tapWhereItStands(page, 'start'),
+      finish = await tapWhereItStands(page, 'finish');
     await slowed(page, false);
     await page.evaluate(() => {
       window.longTasks = [];
@@ -324,7 +302,7 @@ async function phone() {
     // place as the run began: the student scrolls back up, then taps it.
     await page.evaluate(() => window.scrollTo(0, 0));
     await finish();
-    await settled(() => !document.getElementById('start').disabled);
+    await settled(page, () => !document.getElementById('start').disabled);
     await longTasksRow(page, 'tasks over 50 ms in 15 s of a run and its Finish, at 4 x');
     const ratios = pace(await page.evaluate(() => window.moves));
     row(

@@ -8,6 +8,7 @@
 // Usage: node bench/web_start.mjs <site dir> [<site dir> ...] [runs, 20]
 import path from 'node:path';
 import { serve, launch } from '../tests/web/harness.mjs';
+import { phone, settled, tapWhereItStands } from './phone.mjs';
 
 const args = process.argv.slice(2);
 const runs = Number(args.find((a) => /^\d+$/.test(a)) || 20);
@@ -43,23 +44,12 @@ const results = sites.map(() => []);
 try {
   for (let n = 0; n < runs; ++n)
     for (const k of sites.map((_, j) => (n + j) % sites.length)) {
-      const context = await browser.newContext({
-        viewport: { width: 390, height: 844 },
-        deviceScaleFactor: 3,
-        isMobile: true,
-        hasTouch: true,
-      });
+      const context = await browser.newContext(phone);
       const page = await context.newPage();
       await page.addInitScript(observe);
       await page.goto(servers[k].url + '?entry=bubble&input=desc');
-      // Read with page.evaluate only: Playwright's locators and waits put
-      // its own listeners on the window, which every tap then runs.
-      while (!(await page.evaluate(() => document.documentElement.dataset.ready === 'true')))
-        await new Promise((ok) => setTimeout(ok, 20));
-      const start = await page.evaluate(() => {
-        const r = document.getElementById('start').getBoundingClientRect();
-        return { x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 };
-      });
+      await settled(page, () => document.documentElement.dataset.ready === 'true');
+      const start = await tapWhereItStands(page, 'start');
       const cdp = await context.newCDPSession(page);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
       await page.evaluate(() => {
@@ -67,7 +57,7 @@ try {
         window.frames = [];
         window.since = performance.now();
       });
-      await page.touchscreen.tap(start.x, start.y);
+      await start();
       await page.waitForTimeout(4000);
       results[k].push(await page.evaluate(() => ({ tasks: window.longTasks, frames: window.frames })));
       await context.close();

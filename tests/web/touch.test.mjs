@@ -416,20 +416,14 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
     });
     await page.evaluate(() => {
       window.stopsSeen = 0;
-      // What reached the page of the last taps, told when a stop fails to
-      // come: a tap taken for a long press, or landing off Next.
-      window.seenEvents = [];
-      window.clicks = [];
-      document.addEventListener('click', (e) => window.clicks.push({ id: e.target.id, tag: e.target.tagName }), true);
+      // What reached the page of the taps: where each click landed, and
+      // the last few events, told when a stop fails to come (a tap taken
+      // for a long press, or landing off Next).
+      window.taps = [];
       for (const kind of ['touchstart', 'touchend', 'pointercancel', 'contextmenu', 'click'])
         document.addEventListener(
           kind,
-          (e) => {
-            window.seenEvents.push(
-              `${kind} on ${e.target.id || e.target.tagName} at ${Math.round(performance.now())} ms`,
-            );
-            window.seenEvents.splice(0, window.seenEvents.length - 10);
-          },
+          (e) => window.taps.push({ kind, id: e.target.id, tag: e.target.tagName, at: Math.round(performance.now()) }),
           true,
         );
       new MutationObserver(() => ++window.stopsSeen).observe(document.getElementById('announcements'), {
@@ -451,12 +445,15 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
             x,
             y,
             inside: y > vv.offsetTop && y < vv.offsetTop + vv.height && x > 0 && x < vv.width,
-            clicks: window.clicks.length,
+            clicks: window.taps.filter((t) => t.kind === 'click').length,
           };
         }, id);
         assert.ok(c.inside, `${name}: ${id} is out of view at ${Math.round(c.y)}`);
         await page.touchscreen.tap(c.x, c.y);
-        const got = await page.waitForFunction((n) => window.clicks.length > n && window.clicks.at(-1), c.clicks);
+        const got = await page.waitForFunction((n) => {
+          const clicks = window.taps.filter((t) => t.kind === 'click');
+          return clicks.length > n && clicks.at(-1);
+        }, c.clicks);
         const landed = await got.jsonValue();
         if (landed.id === id) return;
         const now = await page.evaluate((id) => document.getElementById(id).getBoundingClientRect().toJSON(), id);
@@ -515,7 +512,7 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
             busy: VarnoInput.busy(),
             queued: VarnoInput.queued(),
             scrollY,
-            events: window.seenEvents,
+            events: window.taps.slice(-10).map((t) => `${t.kind} on ${t.id || t.tag} at ${t.at} ms`),
           }));
           throw new Error(`${name}, ${entry}, stop ${stop}: ${e.message}; ${JSON.stringify(state)}`);
         });
