@@ -4,8 +4,11 @@
 // 50 ms came in the 4 s after a tap on Start right after opening, and what
 // each long frame spent its time on (Long Animation Frames). One run says
 // little on a busy machine; twenty per site, taking turns, tell two builds
-// apart.
+// apart. bench/tap-floor is a page whose Start does next to nothing: its
+// runs show the tasks the browser itself makes of a tap on this machine,
+// which no page can go below.
 // Usage: node bench/web_start.mjs <site dir> [<site dir> ...] [runs, 20]
+//   e.g. node bench/web_start.mjs bench/tap-floor build/web
 import path from 'node:path';
 import { serve, launch } from '../tests/web/harness.mjs';
 import { phone, settled, tapWhereItStands } from './phone.mjs';

@@ -483,9 +483,9 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       });
       await tap('start');
       await page.waitForFunction(() => window.held);
-      // The page brings the stepping view into place a frame after the new
-      // listing is drawn (its top a gap below the screen's, or the page
-      // scrolled to its end): the student taps Pause where it then stands.
+      // The page brings the stepping view into place at the run's first
+      // quiet moment (its top a gap below the screen's, or the page scrolled
+      // to its end): the student taps Pause where it then stands.
       await page.waitForFunction(
         () => {
           const top = document.getElementById('barArea').getBoundingClientRect().top;

@@ -140,19 +140,30 @@ const VarnoFitting = (function () {
   // Brings the stepping view into the screen as a run starts and at every
   // stop, wherever the student had scrolled meanwhile: the view's top to
   // the screen's top, in one step. Not while the page is zoomed in: the
-  // student is looking where they chose. `afterNextFrame`: as a run starts
-  // the frame that draws its new listing is already the longest; scrolled
-  // in the same frame, the whole screen painted anew with it made one task
-  // too long for a slow phone.
+  // student is looking where they chose. `whenQuiet`: a scroll has the
+  // whole screen drawn anew, and the first frames of a run (its new
+  // listing, its first glides) are already the busiest; drawn among them,
+  // it made tasks too long for a slow phone. As a run starts the view is
+  // scrolled at the first moment the page has no frame to draw (the run's
+  // first pause), within a second at the latest.
   let presenting = false;
-  function present(afterNextFrame) {
+  function present(whenQuiet) {
     if (presenting || !document.documentElement.classList.contains('touch')) return;
     presenting = true;
-    requestAnimationFrame(function () {
-      if (afterNextFrame) requestAnimationFrame(scrollIntoPlace);
-      else scrollIntoPlace();
-    });
+    if (whenQuiet && window.requestIdleCallback) {
+      const latest = performance.now() + 1000;
+      const quiet = function (idle) {
+        if (idle.didTimeout || idle.timeRemaining() >= QUIET_MS) scrollIntoPlace();
+        else requestIdleCallback(quiet, { timeout: Math.max(0, latest - performance.now()) });
+      };
+      requestIdleCallback(quiet, { timeout: 1000 });
+    } else {
+      requestAnimationFrame(scrollIntoPlace);
+    }
   }
+  // An idle moment this long has no frame due in it (the browser gives 50 ms
+  // at most, and a frame comes every 16 ms while anything moves).
+  const QUIET_MS = 40;
   function scrollIntoPlace() {
     presenting = false;
     const vv = window.visualViewport;
