@@ -415,6 +415,8 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       init: holdWhenArmed,
     });
     await page.evaluate(() => {
+      window.scrolls = [];
+      addEventListener('scroll', () => window.scrolls.push([Math.round(performance.now()), Math.round(scrollY)]));
       window.stopsSeen = 0;
       // What reached the page of the taps: where each click landed, and
       // the last few events, told when a stop fails to come (a tap taken
@@ -486,16 +488,30 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       // The page brings the stepping view into place at the run's first
       // quiet moment (its top a gap below the screen's, or the page scrolled
       // to its end): the student taps Pause where it then stands.
-      await page.waitForFunction(
-        () => {
-          const top = document.getElementById('barArea').getBoundingClientRect().top;
-          const gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--gap'));
-          const end = document.documentElement.scrollHeight - innerHeight;
-          return Math.abs(top - gap) < 1 || scrollY >= end - 1;
-        },
-        null,
-        { polling: 'raf', timeout: 5000 },
-      );
+      await page
+        .waitForFunction(
+          () => {
+            const top = document.getElementById('barArea').getBoundingClientRect().top;
+            const gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--gap'));
+            const end = document.documentElement.scrollHeight - innerHeight;
+            return Math.abs(top - gap) < 1 || scrollY >= end - 1;
+          },
+          null,
+          { polling: 'raf', timeout: 5000 },
+        )
+        .catch(async (e) => {
+          // Where the view stood, and the page's scrolls so far (when, to where).
+          const view = await page.evaluate(() => ({
+            barAreaTop: document.getElementById('barArea').getBoundingClientRect().top,
+            scrollY,
+            end: document.documentElement.scrollHeight - innerHeight,
+            now: Math.round(performance.now()),
+            scrolls: window.scrolls,
+          }));
+          assert.fail(
+            `${name}, ${entry}: the stepping view did not come into place: ${JSON.stringify(view)} (${e.message})`,
+          );
+        });
       let after = await page.evaluate(() => window.stopsSeen);
       await tap('pause');
       await page.evaluate(() => {

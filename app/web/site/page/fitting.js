@@ -152,9 +152,11 @@ const VarnoFitting = (function () {
     presenting = true;
     if (whenQuiet && window.requestIdleCallback) {
       const latest = performance.now() + 1000;
+      // A timeout of 0 would be none at all.
       const quiet = function (idle) {
-        if (idle.didTimeout || idle.timeRemaining() >= QUIET_MS) scrollIntoPlace();
-        else requestIdleCallback(quiet, { timeout: Math.max(0, latest - performance.now()) });
+        const left = latest - performance.now();
+        if (idle.didTimeout || left < 1 || idle.timeRemaining() >= QUIET_MS) scrollIntoPlace();
+        else requestIdleCallback(quiet, { timeout: left });
       };
       requestIdleCallback(quiet, { timeout: 1000 });
     } else {
