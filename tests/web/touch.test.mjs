@@ -556,6 +556,33 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
   t.diagnostic(`taps made again as the view moved under them: ${retaps.join(', ') || 'none'}`);
 });
 
+test('as a run starts the stepping view comes into place within a second even while frames keep coming', async () => {
+  // Something keeps the page drawing every frame, so the page never finds
+  // the quiet moment it waits for.
+  const page = await h.open('?entry=bubble&input=desc', { width: 390, height: 844, scale: 3, mobile: true });
+  await page.evaluate(() => {
+    const draw = () => {
+      document.body.style.setProperty('--frame', String(performance.now()));
+      requestAnimationFrame(draw);
+    };
+    requestAnimationFrame(draw);
+  });
+  assert.equal(await page.evaluate(() => scrollY), 0);
+  const tapped = await page.evaluate(() => performance.now());
+  await button(page, 'Запустить').tap();
+  const inPlace = await page.waitForFunction(
+    () => {
+      const top = document.getElementById('barArea').getBoundingClientRect().top;
+      const gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--gap'));
+      return Math.abs(top - gap) < 1 && performance.now();
+    },
+    null,
+    { timeout: 5000 },
+  );
+  const after = (await inPlace.jsonValue()) - tapped;
+  assert.ok(after < 2500, `in place ${Math.round(after)} ms after the tap`);
+});
+
 test('the four stepping buttons share their row equally', async () => {
   const page = await h.open('?entry=bubble', { width: 320, height: 568, scale: 2, mobile: true });
   const buttons = await page.evaluate(() =>

@@ -147,10 +147,15 @@ const VarnoFitting = (function () {
   // scrolled at the first moment the page has no frame to draw (the run's
   // first pause), within a second at the latest.
   let presenting = false;
+  // An idle moment this long has no frame due in it (the browser gives 50 ms
+  // at most, and a frame comes every 16 ms while anything moves).
+  const QUIET_MS = 40;
   function present(whenQuiet) {
     if (presenting || !document.documentElement.classList.contains('touch')) return;
     presenting = true;
-    if (whenQuiet && window.requestIdleCallback) {
+    if (!whenQuiet) {
+      requestAnimationFrame(scrollIntoPlace);
+    } else if (window.requestIdleCallback) {
       const latest = performance.now() + 1000;
       // A timeout of 0 would be none at all.
       const quiet = function (idle) {
@@ -160,12 +165,13 @@ const VarnoFitting = (function () {
       };
       requestIdleCallback(quiet, { timeout: 1000 });
     } else {
-      requestAnimationFrame(scrollIntoPlace);
+      // Without idle moments to wait for: at least not in the frame that
+      // draws the run's new listing.
+      requestAnimationFrame(function () {
+        requestAnimationFrame(scrollIntoPlace);
+      });
     }
   }
-  // An idle moment this long has no frame due in it (the browser gives 50 ms
-  // at most, and a frame comes every 16 ms while anything moves).
-  const QUIET_MS = 40;
   function scrollIntoPlace() {
     presenting = false;
     const vv = window.visualViewport;
