@@ -61,6 +61,10 @@ fi
 . "$(dirname "${BASH_SOURCE[0]}")/../lsan/lsan.sh"
 lsan_also "$runtime/lsan.supp" libwayland-client 'QWaylandEglClientBufferIntegration::initialize' ||
     exit 1
+# Mesa's driver has no frame pointers: the fast unwinder stops in it, and on
+# some machines its buffer's stack then ends there, short of the Qt function
+# named above. The slow unwinder reads the driver's unwind tables instead.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
 
 # Qt says which platform plugin it took under this logging rule; nothing is
 # left to a fallback.
