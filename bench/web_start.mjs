@@ -7,17 +7,22 @@
 // apart. bench/tap-floor is a page whose Start does next to nothing: its
 // runs show the tasks the browser itself makes of a tap on this machine,
 // which no page can go below.
-// Usage: node bench/web_start.mjs <site dir> [<site dir> ...] [runs, 20]
+// A faster machine than the phone's budget was set on shows nothing at 4 x;
+// --rate R slows the processor R times instead, to see how much room is left.
+// Usage: node bench/web_start.mjs <site dir> [<site dir> ...] [runs, 20] [--rate R, 4]
 //   e.g. node bench/web_start.mjs bench/tap-floor build/web
 import path from 'node:path';
 import { serve, launch } from '../tests/web/harness.mjs';
 import { phone, settled, tapWhereItStands } from './phone.mjs';
 
 const args = process.argv.slice(2);
+const rateAt = args.indexOf('--rate');
+const rate = rateAt < 0 ? 4 : Number(args[rateAt + 1]);
+if (rateAt >= 0) args.splice(rateAt, 2);
 const runs = Number(args.find((a) => /^\d+$/.test(a)) || 20);
 const sites = args.filter((a) => !/^\d+$/.test(a)).map((s) => path.resolve(s));
-if (!sites.length) {
-  console.error('usage: node bench/web_start.mjs <site dir> [<site dir> ...] [runs]');
+if (!sites.length || !(rate >= 1)) {
+  console.error('usage: node bench/web_start.mjs <site dir> [<site dir> ...] [runs] [--rate R >= 1]');
   process.exit(2);
 }
 
@@ -54,7 +59,7 @@ try {
       await settled(page, () => document.documentElement.dataset.ready === 'true');
       const start = await tapWhereItStands(page, 'start');
       const cdp = await context.newCDPSession(page);
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
       await page.evaluate(() => {
         window.longTasks = [];
         window.frames = [];
@@ -72,7 +77,9 @@ try {
 
 for (const [k, site] of sites.entries()) {
   const mine = results[k].map((r) => ({ ...r, tasks: r.tasks.filter(([t]) => t >= 0) }));
-  console.log(`${site}: a task over 50 ms in ${mine.filter((r) => r.tasks.length).length} of ${runs} runs`);
+  console.log(
+    `${site}: at ${rate} x, a task over 50 ms in ${mine.filter((r) => r.tasks.length).length} of ${runs} runs`,
+  );
   for (const r of mine)
     if (r.tasks.length) {
       console.log(`  tasks ${r.tasks.map(([t, d]) => `+${t.toFixed(0)} ms (${d.toFixed(0)})`).join(', ')}`);
