@@ -77,6 +77,17 @@ try {
       });
       await tap(page, 'start');
       await page.waitForFunction(() => window.varnoHeld);
+      // The page brings the stepping view into place at the run's first
+      // quiet moment; Pause is tapped where it then stands.
+      await page.waitForFunction(
+        () => {
+          const top = document.getElementById('barArea').getBoundingClientRect().top;
+          const gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--gap'));
+          return Math.abs(top - gap) < 1 || scrollY >= document.documentElement.scrollHeight - innerHeight - 1;
+        },
+        null,
+        { polling: 'raf' },
+      );
       await tap(page, 'pause');
       for (let n = 0; n < 9; ++n) {
         const after = await page.evaluate(() => window.stops);
