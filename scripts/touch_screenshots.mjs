@@ -12,6 +12,7 @@
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve, launch } from '../tests/web/harness.mjs';
+import { stepViewInPlace } from '../tests/web/page_state.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] || path.join(here, '../build/test/web-site'));
@@ -79,15 +80,7 @@ try {
       await page.waitForFunction(() => window.varnoHeld);
       // The page brings the stepping view into place at the run's first
       // quiet moment; Pause is tapped where it then stands.
-      await page.waitForFunction(
-        () => {
-          const top = document.getElementById('barArea').getBoundingClientRect().top;
-          const gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--gap'));
-          return Math.abs(top - gap) < 1 || scrollY >= document.documentElement.scrollHeight - innerHeight - 1;
-        },
-        null,
-        { polling: 'raf' },
-      );
+      await page.waitForFunction(stepViewInPlace, null, { polling: 'raf' });
       await tap(page, 'pause');
       for (let n = 0; n < 9; ++n) {
         const after = await page.evaluate(() => window.stops);

@@ -62,3 +62,12 @@ export async function actDuringPause(page, act) {
   if (during.pause.count !== before.count || !during.pause.going) return null;
   return during;
 }
+
+// In the page: the touch layout's stepping view is in place, its top a gap
+// below the screen's, or the page scrolled to its end.
+export function stepViewInPlace() {
+  const top = document.getElementById('barArea').getBoundingClientRect().top;
+  const gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--gap'));
+  const end = document.documentElement.scrollHeight - innerHeight;
+  return Math.abs(top - gap) < 1 || scrollY >= end - 1;
+}

@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { start } from './harness.mjs';
-import { counters, button, actDuringPause, ended } from './page_state.mjs';
+import { counters, button, actDuringPause, ended, stepViewInPlace } from './page_state.mjs';
 
 let h;
 before(async () => {
@@ -486,32 +486,20 @@ test('stepping by taps, the bars in use, the current line with its neighbours, t
       await tap('start');
       await page.waitForFunction(() => window.held);
       // The page brings the stepping view into place at the run's first
-      // quiet moment (its top a gap below the screen's, or the page scrolled
-      // to its end): the student taps Pause where it then stands.
-      await page
-        .waitForFunction(
-          () => {
-            const top = document.getElementById('barArea').getBoundingClientRect().top;
-            const gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--gap'));
-            const end = document.documentElement.scrollHeight - innerHeight;
-            return Math.abs(top - gap) < 1 || scrollY >= end - 1;
-          },
-          null,
-          { polling: 'raf', timeout: 5000 },
-        )
-        .catch(async (e) => {
-          // Where the view stood, and the page's scrolls so far (when, to where).
-          const view = await page.evaluate(() => ({
-            barAreaTop: document.getElementById('barArea').getBoundingClientRect().top,
-            scrollY,
-            end: document.documentElement.scrollHeight - innerHeight,
-            now: Math.round(performance.now()),
-            scrolls: window.scrolls,
-          }));
-          assert.fail(
-            `${name}, ${entry}: the stepping view did not come into place: ${JSON.stringify(view)} (${e.message})`,
-          );
-        });
+      // quiet moment: the student taps Pause where it then stands.
+      await page.waitForFunction(stepViewInPlace, null, { polling: 'raf', timeout: 5000 }).catch(async (e) => {
+        // Where the view stood, and the page's scrolls so far (when, to where).
+        const view = await page.evaluate(() => ({
+          barAreaTop: document.getElementById('barArea').getBoundingClientRect().top,
+          scrollY,
+          end: document.documentElement.scrollHeight - innerHeight,
+          now: Math.round(performance.now()),
+          scrolls: window.scrolls,
+        }));
+        assert.fail(
+          `${name}, ${entry}: the stepping view did not come into place: ${JSON.stringify(view)} (${e.message})`,
+        );
+      });
       let after = await page.evaluate(() => window.stopsSeen);
       await tap('pause');
       await page.evaluate(() => {
